@@ -1,0 +1,16 @@
+#include "engine/reflect/Object.h"
+
+namespace eng {
+
+namespace {
+std::uint64_t nextInstanceId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+}  // namespace
+
+Object::Object() : life_(std::make_shared<Life>(Life{this})), id_(nextInstanceId()) {}
+
+Object::~Object() { life_->self = nullptr; }
+
+}  // namespace eng
