@@ -1,0 +1,47 @@
+#include "engine/platform/Device.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace eng::device {
+
+namespace {
+std::optional<std::string>& overrideLanguage() {
+    static std::optional<std::string> code;
+    return code;
+}
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+}  // namespace
+
+std::string languageFromLocale(std::string_view locale) {
+    std::size_t n = 0;
+    while (n < locale.size() && isAsciiLetter(locale[n]))
+        ++n;
+    // The language ends at the territory, codeset or modifier; anything else is not a locale.
+    bool endsWell =
+        n == locale.size() || locale[n] == '_' || locale[n] == '-' || locale[n] == '.' || locale[n] == '@';
+    if (n < 2 || n > 3 || !endsWell) return "en";
+    std::string code(locale.substr(0, n));
+    for (auto& c : code)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return code;
+}
+
+std::string systemLanguage() {
+    if (overrideLanguage()) return *overrideLanguage();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return languageFromLocale(value);
+    }
+    return "en";
+}
+
+void setSystemLanguage(std::optional<std::string> localeOrCode) {
+    if (localeOrCode) localeOrCode = languageFromLocale(*localeOrCode);
+    overrideLanguage() = std::move(localeOrCode);
+}
+
+}  // namespace eng::device
