@@ -22,7 +22,8 @@ struct Keyframe {
 class Curve {
 public:
     Curve() = default;
-    // Keys are sorted by time on construction.
+    // Keys are sorted by time on construction. Throws std::invalid_argument for a key whose time
+    // or value is not finite or whose tangent is NaN (an infinite tangent is a step).
     explicit Curve(std::vector<Keyframe> keys, WrapMode preWrap = WrapMode::Clamp,
                    WrapMode postWrap = WrapMode::Clamp);
 
@@ -30,7 +31,7 @@ public:
     // A straight line from (t0, v0) to (t1, v1), tangents set to its slope.
     static Curve linear(float t0, float v0, float t1, float v1);
 
-    // 0 for a curve without keys; the key's value for a curve with one key.
+    // 0 for a curve without keys; the key's value for a curve with one key; NaN for a NaN time.
     float evaluate(float time) const;
 
     const std::vector<Keyframe>& keys() const { return keys_; }
@@ -43,7 +44,8 @@ public:
     // JSON form: {"keys": [[time, value, inTangent, outTangent], ...], "preWrap": "clamp",
     // "postWrap": "clamp"}. A key may also be [time, value] (tangents 0) or an object
     // {"time":..,"value":..,"in":..,"out":..}. The wrap fields are optional ("clamp", "loop",
-    // "pingpong"). A bare number is a constant curve. Throws DataError naming the bad field.
+    // "pingpong"). A bare number is a constant curve. JSON has no infinity, so a step tangent is
+    // written "inf" or "-inf". Throws DataError naming the bad field.
     static Curve fromJson(const nlohmann::json& j);
     nlohmann::json toJson() const;
 
