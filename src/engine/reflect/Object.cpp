@@ -1,5 +1,7 @@
 #include "engine/reflect/Object.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace eng {
 
 namespace {
@@ -11,6 +13,12 @@ std::uint64_t nextInstanceId() {
 
 Object::Object() : life_(std::make_shared<Life>(Life{this})), id_(nextInstanceId()) {}
 
-Object::~Object() { life_->self = nullptr; }
+Object::~Object() {
+    life_->self = nullptr;
+}
+
+const TypeInfo& Object::typeInfo() const {
+    return TypeRegistry::shared().typeOf(*this);
+}
 
 }  // namespace eng

@@ -10,6 +10,8 @@
 namespace eng {
 
 class TypeInfo;
+template <typename T>
+class TypeBuilder;  // classes declare their describe(TypeBuilder<T>&) beside them
 
 class Object {
 public:
@@ -18,7 +20,8 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    // The registered type of the most derived class (see TypeRegistry).
+    // The registered type of the most derived class; for a class that is not registered, that
+    // of its nearest registered base (the root "Object" at least).
     virtual const TypeInfo& typeInfo() const;
     // Unique for the whole run, never reused.
     std::uint64_t instanceId() const { return id_; }
@@ -39,7 +42,7 @@ class Ref {
 
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                        // NOLINT
     Ref(T* p) : life_(p ? p->life_ : nullptr) {}  // NOLINT
     template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
     Ref(const Ref<U>& o) : life_(o.life_) {}  // NOLINT
