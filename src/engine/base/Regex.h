@@ -1,6 +1,9 @@
 #pragma once
 // The project's one regular-expression dialect: PCRE2 (Perl syntax, look-behind included),
 // UTF-8 aware. Nothing else in the code base parses regular expressions.
+// Subjects from outside may hold invalid UTF-8: such bytes never match, they do not fail the call.
+// \d, \w and \b are ASCII classes. A failed match (for example the backtracking limit) throws
+// RegexError, as does using a moved-from Regex.
 
 #include <functional>
 #include <memory>
@@ -48,7 +51,9 @@ public:
     std::optional<RegexMatch> match(std::string_view subject, std::size_t start = 0) const;
     // Every non-overlapping match, left to right (an empty match advances by one character).
     std::vector<RegexMatch> matches(std::string_view subject) const;
-    // Replaces every match; in the replacement "$0".."$9" stand for groups and "$$" for "$".
+    // Replaces every match; in the replacement "$0".."$9" stand for groups and "$$" for "$". As in
+    // .NET, "$12" is group 12 when the pattern has one and group 1 followed by "2" otherwise; a
+    // group that did not take part is empty, and any other "$" is written as it stands.
     std::string replace(std::string_view subject, std::string_view replacement) const;
     std::string replace(std::string_view subject,
                         const std::function<std::string(const RegexMatch&)>& evaluator) const;
@@ -57,6 +62,7 @@ public:
 
 private:
     struct Impl;
+    const Impl& impl() const;
     std::unique_ptr<Impl> impl_;
 };
 
