@@ -16,6 +16,13 @@ struct DoubleCase {
     const char* expected;
 };
 
+template <class Cases>
+void expectAll(const Cases& cases) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(number(c.value, c.pattern), c.expected) << c.pattern << " with " << c.value;
+    }
+}
+
 TEST(Format, CustomPatterns) {
     const DoubleCase cases[] = {
         {"0.#", 1.5, "1.5"},
@@ -52,9 +59,7 @@ TEST(Format, CustomPatterns) {
         {"0.0,,", 1234567, "1234567.0"},  // commas after the point do nothing
         {"x0.0.0", 1.25, "x1.25"},        // a second point is dropped
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(number(c.value, c.pattern), c.expected) << c.pattern << " with " << c.value;
-    }
+    expectAll(cases);
 }
 
 TEST(Format, StandardPatternsAndDefault) {
@@ -85,9 +90,7 @@ TEST(Format, StandardPatternsAndDefault) {
         {"N0", std::numeric_limits<double>::infinity(), "Infinity"},
         {"", -std::numeric_limits<double>::infinity(), "-Infinity"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(number(c.value, c.pattern), c.expected) << c.pattern << " with " << c.value;
-    }
+    expectAll(cases);
 }
 
 TEST(Format, WholeNumbers) {
@@ -107,9 +110,7 @@ TEST(Format, WholeNumbers) {
         {"#,##0", 0, "0"},
         {"", -42, "-42"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(number(c.value, c.pattern), c.expected) << c.pattern << " with " << c.value;
-    }
+    expectAll(cases);
     EXPECT_EQ(number(7, "00"), "07");
 }
 
