@@ -16,6 +16,19 @@ std::string nameOf(std::type_index type) {
 std::string arguments(std::size_t n) {
     return std::to_string(n) + (n == 1 ? " argument" : " arguments");
 }
+
+// Runs `body`; an exception escaping it becomes a failure naming what ran (`name()`, only
+// built when needed).
+template <typename Name, typename Body>
+CallResult guarded(const Name& name, const Body& body) {
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        return CallResult::failure(name() + " failed: " + e.what());
+    } catch (...) {
+        return CallResult::failure(name() + " failed with an unknown exception");
+    }
+}
 }  // namespace
 
 // FieldInfo
@@ -50,27 +63,18 @@ CallResult FieldInfo::notOn(const std::string& typeName) const {
 }
 
 CallResult FieldInfo::getAt(const void* self) const {
-    try {
-        return CallResult::success(get_(self));
-    } catch (const std::exception& e) {
-        return CallResult::failure(describe() + " failed: " + e.what());
-    } catch (...) {
-        return CallResult::failure(describe() + " failed with an unknown exception");
-    }
+    return guarded([this] { return describe(); }, [&] { return CallResult::success(get_(self)); });
 }
 
 CallResult FieldInfo::setAt(void* self, const Value& value) const {
     if (!set_) return CallResult::failure(describe() + " is read-only");
-    try {
-        if (!set_(self, value))
-            return CallResult::failure(describe() + ": expected " + type_.name() + ", got " +
-                                       value.describe());
-        return CallResult::success();
-    } catch (const std::exception& e) {
-        return CallResult::failure(describe() + " failed: " + e.what());
-    } catch (...) {
-        return CallResult::failure(describe() + " failed with an unknown exception");
-    }
+    return guarded([this] { return describe(); },
+                   [&] {
+                       if (!set_(self, value))
+                           return CallResult::failure(describe() + ": expected " + type_.name() + ", got " +
+                                                      value.describe());
+                       return CallResult::success();
+                   });
 }
 
 // OperationInfo
@@ -95,20 +99,16 @@ CallResult OperationInfo::call(Object* target, std::span<const Value> args) cons
     if (args.size() != parameters_.size())
         return CallResult::failure(signature() + " takes " + arguments(parameters_.size()) + ", got " +
                                    std::to_string(args.size()));
-    try {
-        int badArg = -1;
-        Value result = thunk_(self, args.data(), badArg);
-        if (badArg >= 0) {
-            auto i = static_cast<std::size_t>(badArg);
-            return CallResult::failure(signature() + ": argument " + std::to_string(i + 1) + " must be " +
-                                       parameters_[i].name() + ", got " + args[i].describe());
-        }
-        return CallResult::success(std::move(result));
-    } catch (const std::exception& e) {
-        return CallResult::failure(signature() + " failed: " + e.what());
-    } catch (...) {
-        return CallResult::failure(signature() + " failed with an unknown exception");
-    }
+    return guarded([this] { return signature(); },
+                   [&] {
+                       int badArg = -1;
+                       Value result = thunk_(self, args.data(), badArg);
+                       if (badArg < 0) return CallResult::success(std::move(result));
+                       auto i = static_cast<std::size_t>(badArg);
+                       return CallResult::failure(signature() + ": argument " + std::to_string(i + 1) +
+                                                  " must be " + parameters_[i].name() + ", got " +
+                                                  args[i].describe());
+                   });
 }
 
 // TypeInfo
