@@ -39,7 +39,8 @@ struct VelaUtility {
     // ---- Time (VelaUtilityTime.cpp)
 
     // "dd:hh:mm" with days, "mm:ss" under an hour, "hh:mm:ss" otherwise, all two digits. A
-    // negative span is written as its size after a "-".
+    // negative span is written as its size after a "-" (the most negative span has no size:
+    // std::out_of_range).
     static std::string GetTimeString(eng::TimeSpan span);
     // Writes into builder: "h:" from an hour, "mm:" from a minute, then the seconds of the
     // minute rounded down, as two digits ("10:01", "1:02:05", "59"), with underDotLength
@@ -102,7 +103,8 @@ struct VelaUtility {
 
     // Picks one alternative of a block such as "[a, b, (c d)]": a parenthesised group is one
     // alternative, kept with its parentheses. Draws from the shared generator. "" for a block
-    // without alternatives. The text "-" is reserved: it stands for "any group".
+    // without alternatives. A "-" alternative is reserved: it stands for "any group" (and for
+    // itself in a block without groups).
     static std::string selectFromRandomBlock(const std::string& source);
     // Replaces every block by one of its alternatives, inner blocks first. Text that is not a
     // well-formed block (an unclosed "[", a character outside the code alphabet) stays as it is.
