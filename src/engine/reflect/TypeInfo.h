@@ -38,15 +38,13 @@ public:
     CallResult get(const Object& target) const;
     CallResult set(Object& target, const Value& value) const;
     // The same on a plain record of the owner class or of a registered subclass.
-    template <typename T>
-    requires(!std::is_base_of_v<Object, T>) CallResult get(const T& record)
-    const {
+    template <typename T, typename = std::enable_if_t<!std::is_base_of_v<Object, T>>>
+    CallResult get(const T& record) const {
         const void* self = recordAs(typeid(T), const_cast<T*>(&record));
         return self ? getAt(self) : notOn(typeid(T));
     }
-    template <typename T>
-    requires(!std::is_base_of_v<Object, T>) CallResult set(T& record, const Value& value)
-    const {
+    template <typename T, typename = std::enable_if_t<!std::is_base_of_v<Object, T>>>
+    CallResult set(T& record, const Value& value) const {
         void* self = recordAs(typeid(T), &record);
         return self ? setAt(self, value) : notOn(typeid(T));
     }

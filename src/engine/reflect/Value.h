@@ -50,13 +50,11 @@ public:
     Value(Ref<Object> v) : data_(std::move(v)) {}    // NOLINT
     template <typename T>
     Value(const Ref<T>& v) : data_(Ref<Object>(v)) {}  // NOLINT
-    template <typename T>
-    requires std::is_base_of_v<Object, T> &&(!std::is_const_v<T>)Value(T* v)
-        : data_(Ref<Object>(v)) {}  // NOLINT
-    // Any other pointer would silently become a bool.
-    template <typename T>
-    requires(!std::is_base_of_v<Object, T>) Value(T*)
-    = delete;
+    template <typename T, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_const_v<T>, int> = 0>
+    Value(T* v) : data_(Ref<Object>(v)) {}  // NOLINT
+    // Any other pointer (const objects included) would silently become a bool.
+    template <typename T, std::enable_if_t<!std::is_base_of_v<Object, T> || std::is_const_v<T>, int> = 0>
+    Value(T*) = delete;
     Value(List v) : data_(std::move(v)) {}  // NOLINT
 
     ValueKind kind() const { return static_cast<ValueKind>(data_.index()); }

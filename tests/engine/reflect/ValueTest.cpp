@@ -16,6 +16,12 @@ using testtypes::Bow;
 using testtypes::Launcher;
 using testtypes::Target;
 
+// Pointers that are no object references must not turn into bools.
+static_assert(std::is_constructible_v<Value, Bow*>);
+static_assert(!std::is_constructible_v<Value, const Bow*>);
+static_assert(!std::is_constructible_v<Value, int*>);
+static_assert(std::is_constructible_v<Value, const char*>);
+
 template <typename T>
 bool converts(const Value& v) {
     T out{};
