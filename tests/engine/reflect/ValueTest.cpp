@@ -107,6 +107,7 @@ TEST(Value, ObjectReferencesReadAsTheRightReferent) {
 }
 
 TEST(Value, TypedReadsNameBothKindsWhenTheyFail) {
+    testtypes::registerAll();
     auto message = [](auto read) {
         try {
             read();
