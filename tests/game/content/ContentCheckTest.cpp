@@ -8,6 +8,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Paths.h"
+#include "game/content/ContentAssets.h"
 #include "game/content/ContentCheck.h"
 #include "game/content/ContentFolder.h"
 
@@ -31,6 +32,7 @@ TEST(ContentCheckTest, EveryPlantedFaultIsReportedWithFileRecordAndFieldAndNothi
         R"(items.json: record "bs01": a second record with this key; only the first one is used)",
         R"(items.json: record "bw01": field "unlockReqItem": no item "bw99")",
         R"(items.json: record "aw07": missing: the rules use this arrow)",
+        R"(items.json: record "ch01": field "resItem1stTemplate": a character item is shown with this asset)",
         R"(singleSeasons.json: record "seasonNumber 0": field "roundStat": 29 entries for 30 rounds)",
         R"(singleSeasons.json: record "seasonNumber 0": field "backgroundId": no background "bg77")",
         R"(singleSeasons.json: record "seasonNumber 0": field "distanceCurve": keys run from 0 to 20; the rules read it from 0 to 29)",
@@ -83,6 +85,31 @@ TEST(ContentCheckTest, AnEmptyFolderReportsEveryMissingFileWithoutCrashing) {
                           "missions.json", "rivals.json", "backgrounds.json", "appData.json", "strings.csv"})
         EXPECT_EQ(files.count(f), 1u) << f;
     std::filesystem::remove_all(dir);
+}
+
+TEST(ContentAssetsTest, EveryAssetNameIsListedWithWhereItIsNamed) {
+    ContentFolder content = ContentFolder::load(ContentFolder::defaultDir());
+    auto assets = ListAssets(content);
+    auto has = [&](AssetKind kind, const std::string& name) {
+        for (const auto& a : assets)
+            if (a.kind == kind && a.name == name) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(AssetKind::Template, "fields/bg01"));
+    EXPECT_TRUE(has(AssetKind::Texture, "lightmaps/bg01"));
+    EXPECT_TRUE(has(AssetKind::Template, "items/ch01-1st"));
+    EXPECT_TRUE(has(AssetKind::Material, "materials/bs01"));
+    EXPECT_TRUE(has(AssetKind::Sprite, "rival-rv01"));
+    EXPECT_TRUE(has(AssetKind::Sprite, "opt-bullsEye"));
+    EXPECT_TRUE(has(AssetKind::Font, "fonts/DejaVuSans"));
+
+    ContentProblems problems;
+    check::AssetsExist(
+        content, [](const AssetReference& a) { return a.name != "lightmaps/bg02"; }, problems);
+    ASSERT_EQ(problems.size(), 1u) << problems.str();
+    EXPECT_EQ(
+        problems.list()[0].str(),
+        R"(backgrounds.json: record "bg02": field "resLightmap": no texture "lightmaps/bg02" among the resources)");
 }
 
 class GameContentTest : public ::testing::Test {
