@@ -329,6 +329,8 @@ TEST_F(Routines, AThrowingRoutineIsLoggedAndEndsAlone) {
     EXPECT_NE(errors.lines[1].find("routine of 'Troubled' failed: routine broke"), std::string::npos);
     EXPECT_NE(errors.lines[2].find("condition broke"), std::string::npos);
     EXPECT_EQ(engine.routines().count(), 1u);
+    h.StopAllCoroutines();  // its counters live in this test
+    EXPECT_EQ(alive, 0);
 }
 
 }  // namespace
