@@ -143,6 +143,20 @@ void checkItems(const ContentFolder& c, ContentProblems& problems) {
                          std::to_string(kMaxShakeDecrease) + " the bow sways the other way");
 }
 
+// The single or hunting table; answers how many season numbers it has.
+template <typename Loader>
+std::size_t checkModeTable(const std::vector<Loader>& loaders, const char* file,
+                           const std::set<std::string>& backgrounds, ContentProblems& problems) {
+    std::set<int> numbers;
+    for (const auto& l : loaders) {
+        const auto& s = *l.gameInfoData;
+        numbers.insert(s.seasonNumber);
+        checkSeasonShape(s, file, seasonName("seasonNumber", s.seasonNumber), backgrounds, problems);
+    }
+    checkNumbering(numbers, file, "seasonNumber", problems);
+    return numbers.size();
+}
+
 void checkSeasons(const ContentFolder& c, ContentProblems& problems) {
     std::set<std::string> backgrounds, rivals;
     for (const auto& l : c.backgrounds)
@@ -150,28 +164,14 @@ void checkSeasons(const ContentFolder& c, ContentProblems& problems) {
     for (const auto& l : c.rivals)
         rivals.insert(l.charInfoData->id);
 
-    std::set<int> numbers;
-    for (const auto& l : c.singleSeasons) {
-        const auto& s = *l.gameInfoData;
-        numbers.insert(s.seasonNumber);
-        checkSeasonShape(s, ContentFolder::kSingleSeasonsFile, seasonName("seasonNumber", s.seasonNumber),
-                         backgrounds, problems);
-    }
-    checkNumbering(numbers, ContentFolder::kSingleSeasonsFile, "seasonNumber", problems);
-    if (numbers.size() < kMinSingleSeasons)
+    std::size_t singles =
+        checkModeTable(c.singleSeasons, ContentFolder::kSingleSeasonsFile, backgrounds, problems);
+    if (singles < kMinSingleSeasons)
         problems.add(ContentFolder::kSingleSeasonsFile, "", "",
                      "the season achievements need " + std::to_string(kMinSingleSeasons) + " single seasons");
+    checkModeTable(c.huntingSeasons, ContentFolder::kHuntingSeasonsFile, backgrounds, problems);
 
-    numbers.clear();
-    for (const auto& l : c.huntingSeasons) {
-        const auto& s = *l.gameInfoData;
-        numbers.insert(s.seasonNumber);
-        checkSeasonShape(s, ContentFolder::kHuntingSeasonsFile, seasonName("seasonNumber", s.seasonNumber),
-                         backgrounds, problems);
-    }
-    checkNumbering(numbers, ContentFolder::kHuntingSeasonsFile, "seasonNumber", problems);
-
-    numbers.clear();
+    std::set<int> numbers;
     for (const auto& l : c.duelSeasons) {
         const auto& s = *l.gameInfoData;
         std::string record = seasonName("seasonNum", s.seasonNum);

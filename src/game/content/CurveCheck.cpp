@@ -38,7 +38,8 @@ struct Where {
     std::string record;
     std::string field;
 
-    Where sub(const std::string& f) const { return {file, record, field + "." + f}; }
+    // A field inside this one ("windCurve" then "minRange").
+    Where sub(const std::string& f) const { return {file, record, field.empty() ? f : field + "." + f}; }
 };
 
 std::string num(float v) {
@@ -87,8 +88,8 @@ std::vector<int> playedRounds(int roundSize, bool hasBonus) {
 
 // Reports the first round at which the value drops below `floor` or below the previous
 // round's value.
-void checkSeries(const eng::Curve& c, const std::vector<int>& rounds, float floor, bool rising,
-                 const Where& w, ContentProblems& p) {
+void checkSeries(const eng::Curve& c, const std::vector<int>& rounds, float floor, const Where& w,
+                 ContentProblems& p) {
     float previous = -kOpen;
     for (int r : rounds) {
         float v = c.evaluate(static_cast<float>(r));
@@ -97,7 +98,7 @@ void checkSeries(const eng::Curve& c, const std::vector<int>& rounds, float floo
                 "is " + num(v) + " at round " + std::to_string(r) + "; it must not go below " + num(floor));
             return;
         }
-        if (rising && v < previous - kEps) {
+        if (v < previous - kEps) {
             add(p, w,
                 "falls at round " + std::to_string(r) + " (" + num(previous) + " to " + num(v) +
                     "); rounds must not get easier");
@@ -121,6 +122,26 @@ void checkAgainstPrevious(const eng::Curve& now, const eng::Curve& before, const
     }
 }
 
+// A curve read at the played rounds of a season: it covers them, stays at `floor` or above,
+// never falls from one round to the next and never lies below the season before (when given).
+// Answers whether it covers the rounds.
+bool checkRising(const eng::Curve& c, const eng::Curve* before, float floor, const std::vector<int>& rounds,
+                 float last, const Where& w, ContentProblems& p) {
+    if (!covers(c, 0, last, w, p)) return false;
+    checkSeries(c, rounds, floor, w, p);
+    if (before && !before->empty()) checkAgainstPrevious(c, *before, rounds, w, p);
+    return true;
+}
+
+bool checkRising(const RangeCurve& c, const RangeCurve* before, float floor, const std::vector<int>& rounds,
+                 float last, const Where& w, ContentProblems& p) {
+    bool a = checkRising(c.minRange, before ? &before->minRange : nullptr, floor, rounds, last,
+                         w.sub("minRange"), p);
+    bool b = checkRising(c.maxRange, before ? &before->maxRange : nullptr, floor, rounds, last,
+                         w.sub("maxRange"), p);
+    return a && b;
+}
+
 struct Distances {
     float min = kOpen, max = -kOpen;
     void add(float d) {
@@ -129,45 +150,52 @@ struct Distances {
     }
 };
 
-// The fields the single and hunting tables share.
+// The curves every season table has, of this season and of the one before it.
+struct SeasonCurves {
+    const RangeCurve& wind;
+    const eng::Curve& distance;
+    const TargetMoveStat& move;
+};
+
+// Wind, distance and target movement of a season; the distances read go into `distances`.
+void checkSharedCurves(const SeasonCurves& s, const SeasonCurves* before, const std::vector<int>& rounds,
+                       float last, const Where& at, Distances& distances, ContentProblems& p) {
+    checkRising(s.wind, before ? &before->wind : nullptr, 0, rounds, last, at.sub("windCurve"), p);
+    if (checkRising(s.distance, before ? &before->distance : nullptr, 1, rounds, last,
+                    at.sub("distanceCurve"), p))
+        for (int r : rounds)
+            distances.add(s.distance.evaluate(static_cast<float>(r)));
+    Where move = at.sub("targetMoveStat");
+    checkRising(s.move.verticalAnimSizePerRound, nullptr, 0, rounds, last,
+                move.sub("verticalAnimSizePerRound"), p);
+    checkRising(s.move.speedPerRound, nullptr, 0, rounds, last, move.sub("speedPerRound"), p);
+}
+
+template <typename Season>
+SeasonCurves curvesOf(const Season& s) {
+    return {s.windCurve, s.distanceCurve, s.targetMoveStat};
+}
+
+// The single and hunting tables; hunting never reads its sway curve.
 template <typename Season>
 void checkModeSeason(const Season& s, const Season* before, const char* file, int maxPerShot, bool readsShake,
                      Distances& distances, ContentProblems& p) {
-    std::string record = "seasonNumber " + std::to_string(s.seasonNumber);
-    auto at = [&](const std::string& f) { return Where{file, record, f}; };
+    Where at{file, "seasonNumber " + std::to_string(s.seasonNumber), ""};
     const float last = static_cast<float>(s.roundSize - 1);
     std::vector<int> rounds = playedRounds(s.roundSize, true);
 
-    bool wind = covers(s.windCurve, 0, last, at("windCurve"), p);
-    bool dist = covers(s.distanceCurve, 0, last, at("distanceCurve"), p);
-    bool shake = !readsShake || covers(s.shakeCurve, 0, last, at("shakeCurve"), p);
-    bool score = covers(s.scoreCurve, 0, last, at("scoreCurve"), p);
-    bool vert = covers(s.targetMoveStat.verticalAnimSizePerRound, 0, last,
-                       at("targetMoveStat.verticalAnimSizePerRound"), p);
-    bool speed = covers(s.targetMoveStat.speedPerRound, 0, last, at("targetMoveStat.speedPerRound"), p);
-
-    if (wind) {
-        checkSeries(s.windCurve.minRange, rounds, 0, true, at("windCurve.minRange"), p);
-        checkSeries(s.windCurve.maxRange, rounds, 0, true, at("windCurve.maxRange"), p);
-    }
-    if (dist) {
-        checkSeries(s.distanceCurve, rounds, 1, true, at("distanceCurve"), p);
-        for (int r : rounds)
-            distances.add(s.distanceCurve.evaluate(static_cast<float>(r)));
-    }
-    if (shake && readsShake) checkSeries(s.shakeCurve, rounds, 0, true, at("shakeCurve"), p);
-    if (vert)
-        checkSeries(s.targetMoveStat.verticalAnimSizePerRound, rounds, 0, true,
-                    at("targetMoveStat.verticalAnimSizePerRound"), p);
-    if (speed)
-        checkSeries(s.targetMoveStat.speedPerRound, rounds, 0, true, at("targetMoveStat.speedPerRound"), p);
-    if (score) {
-        checkSeries(s.scoreCurve, rounds, 0, true, at("scoreCurve"), p);
+    SeasonCurves previous = before ? curvesOf(*before) : curvesOf(s);
+    checkSharedCurves(curvesOf(s), before ? &previous : nullptr, rounds, last, at, distances, p);
+    if (readsShake)
+        checkRising(s.shakeCurve, before ? &before->shakeCurve : nullptr, 0, rounds, last,
+                    at.sub("shakeCurve"), p);
+    if (checkRising(s.scoreCurve, before ? &before->scoreCurve : nullptr, 0, rounds, last,
+                    at.sub("scoreCurve"), p)) {
         const int best = maxPerShot * s.shotCount;
         for (int r : rounds) {
             int target = static_cast<int>(std::ceil(s.scoreCurve.evaluate(static_cast<float>(r))));
             if (target > best) {
-                add(p, at("scoreCurve"),
+                add(p, at.sub("scoreCurve"),
                     "round " + std::to_string(r) + " asks for " + std::to_string(target) + " points; " +
                         std::to_string(s.shotCount) + " shots score at most " + std::to_string(best));
                 break;
@@ -175,68 +203,26 @@ void checkModeSeason(const Season& s, const Season* before, const char* file, in
         }
     }
     if (s.arrowCount < kBonusShots)
-        add(p, at("arrowCount"),
+        add(p, at.sub("arrowCount"),
             "bonus rounds take " + std::to_string(kBonusShots) + " shots; give at least that many arrows");
-
-    if (before && wind && dist && score) {
-        checkAgainstPrevious(s.windCurve.minRange, before->windCurve.minRange, rounds,
-                             at("windCurve.minRange"), p);
-        checkAgainstPrevious(s.windCurve.maxRange, before->windCurve.maxRange, rounds,
-                             at("windCurve.maxRange"), p);
-        checkAgainstPrevious(s.distanceCurve, before->distanceCurve, rounds, at("distanceCurve"), p);
-        checkAgainstPrevious(s.scoreCurve, before->scoreCurve, rounds, at("scoreCurve"), p);
-        if (readsShake) checkAgainstPrevious(s.shakeCurve, before->shakeCurve, rounds, at("shakeCurve"), p);
-    }
 }
 
 void checkDuelSeason(const DualSeasonOrigianlData& s, const DualSeasonOrigianlData* before,
                      Distances& distances, ContentProblems& p) {
-    std::string record = "seasonNum " + std::to_string(s.seasonNum);
-    auto at = [&](const std::string& f) { return Where{ContentFolder::kDuelSeasonsFile, record, f}; };
+    Where at{ContentFolder::kDuelSeasonsFile, "seasonNum " + std::to_string(s.seasonNum), ""};
     const float last = static_cast<float>(s.roundSize - 1);
     std::vector<int> rounds = playedRounds(s.roundSize, false);
 
-    bool wind = covers(s.windCurve, 0, last, at("windCurve"), p);
-    bool dist = covers(s.distanceCurve, 0, last, at("distanceCurve"), p);
-    bool rival = covers(s.rivalCurve, 0, last, at("rivalCurve"), p);
-    bool vert = covers(s.targetMoveStat.verticalAnimSizePerRound, 0, last,
-                       at("targetMoveStat.verticalAnimSizePerRound"), p);
-    bool speed = covers(s.targetMoveStat.speedPerRound, 0, last, at("targetMoveStat.speedPerRound"), p);
-    if (wind) {
-        checkSeries(s.windCurve.minRange, rounds, 0, true, at("windCurve.minRange"), p);
-        checkSeries(s.windCurve.maxRange, rounds, 0, true, at("windCurve.maxRange"), p);
-    }
-    if (dist) {
-        checkSeries(s.distanceCurve, rounds, 1, true, at("distanceCurve"), p);
-        for (int r : rounds)
-            distances.add(s.distanceCurve.evaluate(static_cast<float>(r)));
-    }
-    if (rival) {
-        checkSeries(s.rivalCurve.minRange, rounds, 0, true, at("rivalCurve.minRange"), p);
-        checkSeries(s.rivalCurve.maxRange, rounds, 0, true, at("rivalCurve.maxRange"), p);
+    SeasonCurves previous = before ? curvesOf(*before) : curvesOf(s);
+    checkSharedCurves(curvesOf(s), before ? &previous : nullptr, rounds, last, at, distances, p);
+    if (checkRising(s.rivalCurve, before ? &before->rivalCurve : nullptr, 0, rounds, last,
+                    at.sub("rivalCurve"), p))
         for (int r : rounds)
             if (s.rivalCurve.maxRange.evaluate(static_cast<float>(r)) > 1 + kEps) {
-                add(p, at("rivalCurve.maxRange"),
+                add(p, at.sub("rivalCurve.maxRange"),
                     "rises above tier 1 at round " + std::to_string(r) + "; the tier is cut to 0 to 1");
                 break;
             }
-    }
-    if (vert)
-        checkSeries(s.targetMoveStat.verticalAnimSizePerRound, rounds, 0, true,
-                    at("targetMoveStat.verticalAnimSizePerRound"), p);
-    if (speed)
-        checkSeries(s.targetMoveStat.speedPerRound, rounds, 0, true, at("targetMoveStat.speedPerRound"), p);
-    if (before && wind && dist && rival) {
-        checkAgainstPrevious(s.windCurve.minRange, before->windCurve.minRange, rounds,
-                             at("windCurve.minRange"), p);
-        checkAgainstPrevious(s.windCurve.maxRange, before->windCurve.maxRange, rounds,
-                             at("windCurve.maxRange"), p);
-        checkAgainstPrevious(s.distanceCurve, before->distanceCurve, rounds, at("distanceCurve"), p);
-        checkAgainstPrevious(s.rivalCurve.minRange, before->rivalCurve.minRange, rounds,
-                             at("rivalCurve.minRange"), p);
-        checkAgainstPrevious(s.rivalCurve.maxRange, before->rivalCurve.maxRange, rounds,
-                             at("rivalCurve.maxRange"), p);
-    }
 }
 
 // Loaders of one table in season-number order, first record of a number only.

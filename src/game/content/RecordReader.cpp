@@ -59,34 +59,24 @@ const json* RecordReader::find(const char* field, const char* expected, bool req
     return &*it;
 }
 
+std::string RecordReader::readText(const char* field, bool required, bool nonEmpty) {
+    const json* v = find(field, "a text", required);
+    if (!v) return {};
+    if (!v->is_string() || (nonEmpty && v->get<std::string>().empty())) {
+        problem(field, nonEmpty ? "expected a text that is not empty" : "expected a text");
+        return {};
+    }
+    return v->get<std::string>();
+}
+
 std::string RecordReader::text(const char* field) {
-    const json* v = find(field, "a text");
-    if (!v) return {};
-    if (!v->is_string()) {
-        problem(field, "expected a text");
-        return {};
-    }
-    return v->get<std::string>();
+    return readText(field, true, false);
 }
-
 std::string RecordReader::key(const char* field) {
-    const json* v = find(field, "a text");
-    if (!v) return {};
-    if (!v->is_string() || v->get<std::string>().empty()) {
-        problem(field, "expected a text that is not empty");
-        return {};
-    }
-    return v->get<std::string>();
+    return readText(field, true, true);
 }
-
 std::string RecordReader::optionalText(const char* field) {
-    const json* v = find(field, "a text", false);
-    if (!v) return {};
-    if (!v->is_string()) {
-        problem(field, "expected a text");
-        return {};
-    }
-    return v->get<std::string>();
+    return readText(field, false, false);
 }
 
 int RecordReader::integer(const char* field, int min, int max) {

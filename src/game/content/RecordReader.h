@@ -77,6 +77,7 @@ public:
 
 private:
     const nlohmann::json* find(const char* field, const char* expected, bool required = true);
+    std::string readText(const char* field, bool required, bool nonEmpty);
     template <typename T>
     std::vector<T> list(const char* field, const char* expected,
                         const std::function<bool(const nlohmann::json&, T&)>& convert, std::size_t size = 0);

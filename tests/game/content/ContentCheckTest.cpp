@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentTestSupport.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Paths.h"
 #include "game/content/ContentAssets.h"
@@ -38,6 +39,8 @@ TEST(ContentCheckTest, EveryPlantedFaultIsReportedWithFileRecordAndFieldAndNothi
         R"(singleSeasons.json: record "seasonNumber 0": field "distanceCurve": keys run from 0 to 20; the rules read it from 0 to 29)",
         R"(singleSeasons.json: record "seasonNumber 2": field "seasonNumber": season numbers must run 0, 1, 2 ... without gaps; 1 is missing)",
         R"(singleSeasons.json: record "seasonNumber 2": field "scoreCurve": round 6 asks for 101 points; 10 shots score at most 100)",
+        R"(singleSeasons.json: record "seasonNumber 2": field "windCurve.minRange": is 0.5 at round 15, below the 0.517 of the season before)",
+        R"(singleSeasons.json: record "seasonNumber 2": field "shakeCurve": falls at round 1 (1.3 to 1.295))",
         R"(singleSeasons.json: the season achievements need 5 single seasons)",
         R"(duelSeasons.json: record "seasonNum 0": field "seasonNumber": must equal seasonNum (0))",
         R"(duelSeasons.json: record "seasonNum 0": field "rivalIDPerRound[7]": no rival "rv99")",
@@ -115,21 +118,14 @@ TEST(ContentAssetsTest, EveryAssetNameIsListedWithWhereItIsNamed) {
 class GameContentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        content_test::ClearRegistries();
         ContentFolder::load(ContentFolder::defaultDir()).RegisterAll(true);
         ItemOriginalData::MakeList();
         SingleSeasonOrigianlData::MakeList();
         DualSeasonOrigianlData::MakeList();
         HuntingSeasonOriginalData::MakeList();
     }
-    static void TearDownTestSuite() {
-        ItemOriginalData::ClearRegistry();
-        SingleSeasonOrigianlData::ClearRegistry();
-        DualSeasonOrigianlData::ClearRegistry();
-        HuntingSeasonOriginalData::ClearRegistry();
-        MissionOriginalData::ClearRegistry();
-        RivalOriginalData::ClearRegistry();
-        BGOriginalData::ClearRegistry();
-    }
+    static void TearDownTestSuite() { content_test::ClearRegistries(); }
 };
 
 TEST_F(GameContentTest, HoldsTheSeasonsMissionsAndArrowsTheGameIsBuiltOn) {

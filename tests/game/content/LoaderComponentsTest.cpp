@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -15,22 +16,13 @@ namespace {
 class LoaderComponentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clearAll();
+        content_test::ClearRegistries();
         previous_ =
             eng::log::setSink([this](eng::log::Level, std::string_view line) { log_.emplace_back(line); });
     }
     void TearDown() override {
         eng::log::setSink(previous_);
-        clearAll();
-    }
-    static void clearAll() {
-        ItemOriginalData::ClearRegistry();
-        SingleSeasonOrigianlData::ClearRegistry();
-        DualSeasonOrigianlData::ClearRegistry();
-        HuntingSeasonOriginalData::ClearRegistry();
-        MissionOriginalData::ClearRegistry();
-        RivalOriginalData::ClearRegistry();
-        BGOriginalData::ClearRegistry();
+        content_test::ClearRegistries();
     }
 
     // A start scene: the tagged root, and the content loader on an object of its own.

@@ -15,6 +15,17 @@ namespace {
 
 using Fields = std::vector<std::vector<std::string>>;
 
+// Runs f and expects a DataError whose text holds `message`.
+template <typename F>
+void expectDataError(F f, const std::string& message) {
+    try {
+        f();
+        ADD_FAILURE() << "no error; expected " << message;
+    } catch (const eng::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+}
+
 Fields fieldsOf(const std::string& text) {
     Fields out;
     for (const auto& row : csv::parse(text, "t.csv"))
@@ -55,14 +66,8 @@ TEST(CsvTest, MalformedTextNamesTheSourceAndLine) {
         {"ok\n\xED\xA0\x80\n", "t.csv: line 2: bytes that are not UTF-8"},  // a surrogate
         {"a\rb\n", "t.csv: line 1: a carriage return"},
     };
-    for (const auto& [text, message] : cases) {
-        try {
-            csv::parse(text, "t.csv");
-            ADD_FAILURE() << "no error for " << text;
-        } catch (const eng::DataError& e) {
-            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
-        }
-    }
+    for (const auto& [text, message] : cases)
+        expectDataError([&] { csv::parse(text, "t.csv"); }, message);
 }
 
 TEST(LocalizationTest, SheetsWithoutTheirShapeAreRefusedWithTheLine) {
@@ -75,14 +80,8 @@ TEST(LocalizationTest, SheetsWithoutTheirShapeAreRefusedWithTheLine) {
         {"key,english,korean\na,A\n", "line 2: 2 fields where the header has 3"},
         {"", "line 1: the first column"},
     };
-    for (const auto& [text, message] : cases) {
-        try {
-            Localization::parse(text, "s.csv");
-            ADD_FAILURE() << "no error for " << text;
-        } catch (const eng::DataError& e) {
-            EXPECT_NE(std::string(e.what()).find("s.csv: " + message), std::string::npos) << e.what();
-        }
-    }
+    for (const auto& [text, message] : cases)
+        expectDataError([&] { Localization::parse(text, "s.csv"); }, "s.csv: " + message);
 }
 
 class LookUpTest : public ::testing::Test {

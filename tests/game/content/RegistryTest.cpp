@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentTestSupport.h"
 #include "game/content/OriginalDataLoaders.h"
 
 namespace game {
@@ -11,18 +12,8 @@ namespace {
 
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override { clearAll(); }
-    void TearDown() override { clearAll(); }
-
-    static void clearAll() {
-        ItemOriginalData::ClearRegistry();
-        SingleSeasonOrigianlData::ClearRegistry();
-        DualSeasonOrigianlData::ClearRegistry();
-        HuntingSeasonOriginalData::ClearRegistry();
-        MissionOriginalData::ClearRegistry();
-        RivalOriginalData::ClearRegistry();
-        BGOriginalData::ClearRegistry();
-    }
+    void SetUp() override { content_test::ClearRegistries(); }
+    void TearDown() override { content_test::ClearRegistries(); }
 
     static ItemOriginalDataLoader item(const std::string& id, ItemType type, const std::string& name = "") {
         ItemOriginalData d;
