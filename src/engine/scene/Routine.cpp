@@ -40,14 +40,10 @@ void waitNextFrame(Routine::promise_type& p) {
     suspending(p, RoutineState::Wait::NextFrame);
 }
 
-void waitGameSeconds(Routine::promise_type& p, double seconds) {
-    RoutineState& s = suspending(p, RoutineState::Wait::GameTime);
-    s.until = s.scheduler->time().time() + seconds;
-}
-
-void waitRealSeconds(Routine::promise_type& p, double seconds) {
-    RoutineState& s = suspending(p, RoutineState::Wait::RealTime);
-    s.until = s.scheduler->time().realtimeSinceStartup() + seconds;
+void waitSeconds(Routine::promise_type& p, double seconds, bool realTime) {
+    RoutineState& s = suspending(p, realTime ? RoutineState::Wait::RealTime : RoutineState::Wait::GameTime);
+    const Time& t = s.scheduler->time();
+    s.until = (realTime ? t.realtimeSinceStartup() : t.frameTime()) + seconds;
 }
 
 void waitEndOfFrame(Routine::promise_type& p) {

@@ -96,8 +96,7 @@ private:
 // Engine side of the awaitables; each records what the suspended routine waits for.
 namespace routine_detail {
 void waitNextFrame(Routine::promise_type& p);
-void waitGameSeconds(Routine::promise_type& p, double seconds);
-void waitRealSeconds(Routine::promise_type& p, double seconds);
+void waitSeconds(Routine::promise_type& p, double seconds, bool realTime);
 void waitEndOfFrame(Routine::promise_type& p);
 void waitPoll(Routine::promise_type& p, bool (*poll)(void*), void* context);
 // False when the routine has ended already (then there is nothing to wait for).
@@ -114,31 +113,25 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+namespace routine_detail {
+template <bool RealTime>
+class SecondsWait {
+public:
+    explicit SecondsWait(float seconds)
+        : seconds_(checkedSeconds(seconds, RealTime ? "WaitForSecondsRealtime" : "WaitForSeconds")) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { waitSeconds(h.promise(), seconds_, RealTime); }
+    void await_resume() const noexcept {}
+
+private:
+    double seconds_;
+};
+}  // namespace routine_detail
+
 // Game seconds: timeScale speeds the wait up, 0 holds it. Never resumes in the same frame.
-class WaitForSeconds {
-public:
-    explicit WaitForSeconds(float seconds)
-        : seconds_(routine_detail::checkedSeconds(seconds, "WaitForSeconds")) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { routine_detail::waitGameSeconds(h.promise(), seconds_); }
-    void await_resume() const noexcept {}
-
-private:
-    double seconds_;
-};
-
+using WaitForSeconds = routine_detail::SecondsWait<false>;
 // Real seconds, whatever timeScale says.
-class WaitForSecondsRealtime {
-public:
-    explicit WaitForSecondsRealtime(float seconds)
-        : seconds_(routine_detail::checkedSeconds(seconds, "WaitForSecondsRealtime")) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { routine_detail::waitRealSeconds(h.promise(), seconds_); }
-    void await_resume() const noexcept {}
-
-private:
-    double seconds_;
-};
+using WaitForSecondsRealtime = routine_detail::SecondsWait<true>;
 
 // After late update and rendering of this frame.
 struct WaitForEndOfFrame {

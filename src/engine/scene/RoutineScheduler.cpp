@@ -114,7 +114,7 @@ void RoutineScheduler::walk(Due due) {
 
 void RoutineScheduler::runFrame() {
     const auto frame = time_.frameCount();
-    const double now = time_.time();
+    const double now = time_.frameTime();
     const double real = time_.realtimeSinceStartup();
     walk([&](RoutineState& s) {
         switch (s.wait) {

@@ -11,6 +11,8 @@ class Time {
 public:
     // Seconds of game time since start-up (the fixed-step time inside a fixed step).
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }
+    // Game seconds since start-up as of this frame, also inside a fixed step.
+    double frameTime() const { return time_; }
     // Game seconds of this frame (the fixed step inside a fixed step).
     float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     // deltaTime averaged over recent frames, for display and feel rather than integration.

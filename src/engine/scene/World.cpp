@@ -281,11 +281,11 @@ void World::destroyLater(Object& object, float delay) {
                                     quoted(t->gameObject()) + " instead");
     if (!dynamic_cast<GameObject*>(&object) && !dynamic_cast<Component*>(&object))
         throw std::invalid_argument("Destroy: only objects and components can be destroyed");
-    destroyQueue_.push_back({Ref<Object>(&object), time_.time() + std::max(0.0f, delay)});
+    destroyQueue_.push_back({Ref<Object>(&object), time_.frameTime() + std::max(0.0f, delay)});
 }
 
 void World::runDestroyQueue() {
-    const double now = time_.time() + 1e-6;
+    const double now = time_.frameTime() + 1e-6;
     // Destroys asked for by the hooks running here are carried out in the same pass.
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         if (destroyQueue_[i].due > now) continue;
@@ -382,18 +382,20 @@ void World::sendAppQuit() {
     sendToCreated("onAppQuit", [](Component& c) { c.onAppQuit(); });
 }
 
-void World::sendTriggerEnter(GameObject& o, const Contact& contact) {
+template <typename F>
+void World::sendToLive(GameObject& o, const char* hook, F&& f) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        if (c.live_) call(c, "onTriggerEnter", [&] { c.onTriggerEnter(contact); });
+        if (c.live_) call(c, hook, [&] { f(c); });
     }
 }
 
+void World::sendTriggerEnter(GameObject& o, const Contact& contact) {
+    sendToLive(o, "onTriggerEnter", [&](Component& c) { c.onTriggerEnter(contact); });
+}
+
 void World::sendCollisionEnter(GameObject& o, const Contact& contact) {
-    for (std::size_t i = 0; i < o.components_.size(); ++i) {
-        Component& c = *o.components_[i];
-        if (c.live_) call(c, "onCollisionEnter", [&] { c.onCollisionEnter(contact); });
-    }
+    sendToLive(o, "onCollisionEnter", [&](Component& c) { c.onCollisionEnter(contact); });
 }
 
 }  // namespace eng

@@ -79,6 +79,8 @@ private:
     void call(Component& c, const char* hook, F&& f);
     template <typename F>
     void sendToCreated(const char* hook, F&& f);
+    template <typename F>
+    void sendToLive(GameObject& object, const char* hook, F&& f);
     void refresh(Component& c);
     void enlist(Component& c);
     void delist(Component& c);
