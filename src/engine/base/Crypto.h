@@ -1,0 +1,41 @@
+#pragma once
+// The digests and ciphers of stored files and outside answers, over nettle: MD5, DES in CBC mode
+// and Triple DES in ECB mode, both with PKCS#7 padding, and Base64. Keys and vectors are texts
+// whose bytes are the key bytes. Nothing here throws: bad keys, damaged ciphertext and bad
+// Base64 come back as failed results naming the fault.
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Bytes.h"
+#include "engine/base/Result.h"
+
+namespace eng::crypto {
+
+// The 16 digest bytes, and the same as 32 lowercase hex digits.
+Bytes md5(ByteView data);
+std::string md5Hex(ByteView data);
+inline std::string md5Hex(std::string_view text) {
+    return md5Hex(asBytes(text));
+}
+
+// DES-CBC: key and iv are 8 bytes each. Weak DES keys are refused.
+Result<Bytes> desCbcEncrypt(ByteView plain, std::string_view key, std::string_view iv);
+// Fails for a bad key or iv, a ciphertext that is empty or not whole blocks, or bad padding.
+Result<Bytes> desCbcDecrypt(ByteView cipher, std::string_view key, std::string_view iv);
+
+// Triple DES (encrypt-decrypt-encrypt) in ECB mode: a 24-byte key K1 K2 K3, or a 16-byte key
+// K1 K2 that stands for K1 K2 K1. Keys with a weak part are refused.
+Result<Bytes> tripleDesEcbEncrypt(ByteView plain, std::string_view key);
+Result<Bytes> tripleDesEcbDecrypt(ByteView cipher, std::string_view key);
+
+// Standard alphabet with "=" padding.
+std::string base64Encode(ByteView data);
+inline std::string base64Encode(std::string_view text) {
+    return base64Encode(asBytes(text));
+}
+// Accepts the standard alphabet with complete padding; ASCII white space between characters is
+// skipped. Anything else (other characters, missing or misplaced padding) fails.
+Result<Bytes> base64Decode(std::string_view text);
+
+}  // namespace eng::crypto

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace eng;
+
+// Each test works in its own empty folder.
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("vela-files-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string contentOf(const fs::path& p) const { return toText(files::readAll(p).value()); }
+
+    fs::path dir;
+};
+
+TEST_F(Files, WriteCreatesAndReplacesWithoutLeavingTemporaries) {
+    fs::path file = dir / "save.bytes";
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("first")));
+    EXPECT_EQ(contentOf(file), "first");
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("second, longer")));
+    ASSERT_TRUE(files::writeAtomic(dir / "empty", {}));
+    EXPECT_EQ(contentOf(file), "second, longer");
+    EXPECT_EQ(contentOf(dir / "empty"), "");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"empty", "save.bytes"}));
+}
+
+TEST_F(Files, ReplacedFileKeepsItsPermissions) {
+    fs::path file = dir / "private";
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("a")));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("b")));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Files, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
+    fs::path file = dir / "save.bytes";
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("old")));
+
+    // A file size limit makes the write itself fail half-way, even for root.
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto r = files::writeAtomic(file, Bytes(5000, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().find("write"), std::string::npos) << r.error();
+    EXPECT_NE(r.error().find("File too large"), std::string::npos) << r.error();
+    EXPECT_EQ(contentOf(file), "old");
+    EXPECT_EQ(entries(), std::vector<std::string>{"save.bytes"});
+}
+
+TEST_F(Files, WriteOverAFolderOrIntoAMissingFolderFails) {
+    fs::create_directories(dir / "taken" / "inside");
+    auto overFolder = files::writeAtomic(dir / "taken", asBytes("x"));
+    ASSERT_FALSE(overFolder);
+    EXPECT_NE(overFolder.error().find("replace"), std::string::npos) << overFolder.error();
+    EXPECT_TRUE(fs::is_directory(dir / "taken" / "inside"));
+    EXPECT_EQ(entries(), std::vector<std::string>{"taken"});
+
+    auto missing = files::writeAtomic(dir / "nowhere" / "f", asBytes("x"));
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().find("No such file or directory"), std::string::npos) << missing.error();
+    EXPECT_FALSE(files::writeAtomic(dir / "..", asBytes("x")));
+}
+
+TEST_F(Files, ReadFailuresNameTheFileAndTheReason) {
+    auto missing = files::readAll(dir / "absent");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().find((dir / "absent").string()), std::string::npos);
+    EXPECT_NE(missing.error().find("No such file"), std::string::npos) << missing.error();
+    auto folder = files::readAll(dir);
+    ASSERT_FALSE(folder);
+    EXPECT_NE(folder.error().find("Is a directory"), std::string::npos) << folder.error();
+
+    ASSERT_TRUE(files::writeAtomic(dir / "big", Bytes(200'000, 'b')));
+    EXPECT_EQ(files::readAll(dir / "big").value().size(), 200'000u);
+    auto capped = files::readAll(dir / "big", 100'000);
+    ASSERT_FALSE(capped);
+    EXPECT_NE(capped.error().find("larger than 100000 bytes"), std::string::npos) << capped.error();
+}
+
+TEST_F(Files, CopyAtomicReplacesTheTargetAndFailsCleanly) {
+    ASSERT_TRUE(files::writeAtomic(dir / "a", asBytes("from a")));
+    ASSERT_TRUE(files::writeAtomic(dir / "b", asBytes("old b")));
+    ASSERT_TRUE(files::copyAtomic(dir / "a", dir / "b"));
+    EXPECT_EQ(contentOf(dir / "b"), "from a");
+    EXPECT_FALSE(files::copyAtomic(dir / "absent", dir / "b"));
+    EXPECT_EQ(contentOf(dir / "b"), "from a");
+}
+
+TEST_F(Files, MoveAsideUsesTheUtcTimeAndNeverReusesAName) {
+    ManualWallClock clock(DateTime(2026, 3, 4, 5, 6, 7, DateTimeKind::Utc), TimeSpan(9, 0, 0));
+    WallClock::install(&clock);
+    fs::path file = dir / "userData.bytes";
+    std::vector<std::string> moved;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(files::writeAtomic(file, asBytes("damaged " + std::to_string(i))));
+        auto r = files::moveAside(file);
+        ASSERT_TRUE(r) << r.error();
+        moved.push_back(r.value().filename().string());
+    }
+    auto missing = files::moveAside(file);
+    WallClock::install(nullptr);
+
+    EXPECT_EQ(moved, (std::vector<std::string>{"userData.bytes.broken-20260304T050607Z",
+                                               "userData.bytes.broken-20260304T050607Z-1",
+                                               "userData.bytes.broken-20260304T050607Z-2"}));
+    EXPECT_EQ(contentOf(dir / moved[0]), "damaged 0");
+    EXPECT_EQ(contentOf(dir / moved[2]), "damaged 2");
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().find("No such file"), std::string::npos) << missing.error();
+}
+
+}  // namespace
