@@ -25,10 +25,12 @@ Localization& Localization::shared() {
 }
 
 void Localization::loadShared() {
+    Localization fresh = load(eng::paths::dataDir() / "loc" / "strings.csv");
     auto& table = shared();
-    std::string language = table.language();
-    table = load(eng::paths::dataDir() / "loc" / "strings.csv");
-    table.setLanguage(language);
+    table.languages_ = std::move(fresh.languages_);
+    table.rows_ = std::move(fresh.rows_);
+    table.missing_.clear();
+    table.OnLanguageChange.doAction();
 }
 
 Localization Localization::load(const std::filesystem::path& file) {
@@ -72,6 +74,7 @@ Localization Localization::parse(std::string_view text, const std::string& sourc
 
 void Localization::setLanguage(const std::string& code) {
     language_ = code;
+    OnLanguageChange.doAction();
 }
 
 bool Localization::hasLanguage(const std::string& code) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Format.h"
+#include "game/core/VelaAction.h"
 
 namespace game {
 
@@ -21,7 +22,8 @@ public:
 
     // The game's table. Empty (every look-up answers the key) until a sheet is installed.
     static Localization& shared();
-    // Reads data/loc/strings.csv of the data folder into the shared table.
+    // Reads data/loc/strings.csv of the data folder into the shared table, keeping its
+    // language and subscribers, and tells them.
     static void loadShared();
 
     // Reads a sheet; throws eng::DataError naming the file and line of what is wrong: no
@@ -30,9 +32,11 @@ public:
     static Localization load(const std::filesystem::path& file);
     static Localization parse(std::string_view text, const std::string& source);
 
-    // All later look-ups use this language. A code without a column of its own reads English;
-    // "french", the code the options screen cycles through, reads the "france" column.
+    // All later look-ups use this language, and OnLanguageChange tells the labels. A code
+    // without a column of its own reads English; "french", the code the options screen cycles
+    // through, reads the "france" column.
     void setLanguage(const std::string& code);
+    VelaAction<> OnLanguageChange;
     const std::string& language() const { return language_; }
     bool hasLanguage(const std::string& code) const;
     const std::vector<std::string>& languages() const { return languages_; }

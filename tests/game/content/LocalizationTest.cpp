@@ -124,6 +124,28 @@ TEST_F(LookUpTest, CurrentLanguageThenEnglishThenTheKey) {
     EXPECT_NE(log_[0].find("\"nowhere\""), std::string::npos);
 }
 
+TEST_F(LookUpTest, SettingTheLanguageTellsTheSubscribers) {
+    std::vector<std::string> heard;
+    sheet_.OnLanguageChange.OnAction(VelaCallback<>::closure([&] { heard.push_back(sheet_.get("hello")); }));
+    sheet_.setLanguage("korean");
+    sheet_.setLanguage("france");
+    EXPECT_EQ(heard, (std::vector<std::string>{"안녕", "Bonjour"}));
+}
+
+TEST(LocalizationSharedTest, LoadingTheSheetKeepsTheLanguageAndTellsTheSubscribers) {
+    auto& table = Localization::shared();
+    table.setLanguage("german");
+    int told = 0;
+    auto cb = VelaCallback<>::closure([&] { ++told; });
+    table.OnLanguageChange.OnAction(cb);
+    Localization::loadShared();
+    table.OnLanguageChange.removeOnAction(cb);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(table.language(), "german");
+    EXPECT_EQ(table.get("exitGame"), "Exit Game");  // no German text yet: English
+    table.setLanguage(Localization::kEnglish);
+}
+
 TEST_F(LookUpTest, FormatsFillTheArgumentsAndABrokenFormatShowsItsText) {
     EXPECT_EQ(sheet_.format("fmt", {std::int64_t{3}, std::int64_t{10}}), "3 of 10");
     sheet_.setLanguage("france");
