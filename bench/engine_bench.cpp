@@ -33,7 +33,8 @@ void OneFrame(benchmark::State& state) {
         o.AddComponent<Counter>();
     }
     engine.tick(1.0f / 60);  // the starts
-    for (auto _ : state) engine.tick(1.0f / 60);
+    for (auto _ : state)
+        engine.tick(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * objects * 2);
 }
 BENCHMARK(OneFrame)->Arg(2000)->Unit(benchmark::kMicrosecond);
@@ -42,7 +43,8 @@ BENCHMARK(OneFrame)->Arg(2000)->Unit(benchmark::kMicrosecond);
 void OneFrameWithChurn(benchmark::State& state) {
     eng::Engine engine;
     auto wait = []() -> eng::Routine {
-        for (;;) co_await eng::NextFrame{};
+        for (;;)
+            co_await eng::NextFrame{};
     };
     for (int i = 0; i < 2000; ++i) {
         auto& o = eng::GameObject::Create("Object");
@@ -52,7 +54,8 @@ void OneFrameWithChurn(benchmark::State& state) {
     }
     engine.tick(1.0f / 60);
     for (auto _ : state) {
-        for (int i = 0; i < 10; ++i) eng::Destroy(eng::GameObject::Create("Temp").AddComponent<Spinner>().gameObject());
+        for (int i = 0; i < 10; ++i)
+            eng::Destroy(eng::GameObject::Create("Temp").AddComponent<Spinner>().gameObject());
         engine.tick(1.0f / 60);
     }
 }

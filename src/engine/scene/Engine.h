@@ -42,10 +42,11 @@ public:
     void removeSystem(EngineSystem& system);
 
     // Notices from the platform. Raised between frames they reach the components at once;
-    // raised during a frame, at its end.
+    // raised during a frame (or from inside a hook), at the end of the frame.
     void raiseAppPause(bool paused);
     void raiseAppFocus(bool focused);
-    // A request to quit: onAppQuit goes out and quitRequested() turns true; the app loop stops.
+    // A request to quit: quitRequested() turns true at once (the app loop stops after this
+    // frame) and onAppQuit goes out.
     void raiseQuitRequest();
     bool quitRequested() const { return quitRequested_; }
 

@@ -59,16 +59,20 @@ void World::awaken(Scene& scene) {
     for (Transform* root : scene.roots_)
         collectTree(root->gameObject(), all);
     for (GameObject* o : all)
-        for (std::size_t i = 0; i < o->components_.size(); ++i)
-            refresh(*o->components_[i]);
+        refreshComponents(*o);
 }
 
 void World::refreshTree(GameObject& root) {
     std::vector<GameObject*> all;
     collectTree(root, all);
     for (GameObject* o : all)
-        for (std::size_t i = 0; i < o->components_.size(); ++i)
-            refresh(*o->components_[i]);
+        refreshComponents(*o);
+}
+
+void World::refreshComponents(GameObject& o) {
+    // By index: the hooks may add components.
+    for (std::size_t i = 0; i < o.components_.size(); ++i)
+        refresh(*o.components_[i]);
 }
 
 void World::clearScene(Scene& scene) {
@@ -119,8 +123,6 @@ Component& World::attach(GameObject& o, std::unique_ptr<Component> c, std::uint8
     if (!c) throw std::invalid_argument("AddComponent on " + quoted(o) + " needs a component");
     if (c->gameObject_)
         throw std::invalid_argument("AddComponent: the component belongs to an object already");
-    if (dynamic_cast<Transform*>(c.get()))
-        throw std::invalid_argument("AddComponent: " + quoted(o) + " has its Transform already");
     if (o.destroying_)
         throw std::logic_error("cannot add a component to " + quoted(o) + ": it is being destroyed");
     c->gameObject_ = &o;
@@ -147,6 +149,7 @@ void World::setEnabled(Component& c, bool enabled) {
 void World::hierarchyChanged(GameObject& o) {
     Transform* parent = o.transform_->parent_;
     Scene& target = parent ? parent->gameObject().scene() : *o.scene_;
+    const bool wakes = target.loaded_ && !o.scene_->loaded_;
     if (&target != o.scene_) {
         std::vector<GameObject*> all;
         collectTree(o, all);
@@ -154,6 +157,7 @@ void World::hierarchyChanged(GameObject& o) {
             g->scene_ = &target;
     }
     applyActivity(o);
+    if (wakes) refreshTree(o);  // out of a scene still being built
 }
 
 void World::moveToScene(GameObject& root, Scene& scene) {
@@ -240,8 +244,7 @@ void World::applyActivity(GameObject& root) {
     settle(settle, root, parent ? parent->gameObject().activeInHierarchy_ : true);
     for (GameObject* o : changed) {
         if (!o->activeInHierarchy_) stopRoutines(*o);
-        for (std::size_t i = 0; i < o->components_.size(); ++i)
-            refresh(*o->components_[i]);
+        refreshComponents(*o);
     }
 }
 
@@ -312,8 +315,7 @@ void World::destroyObjectNow(GameObject& root) {
     // Every onDisable of the subtree, then every onDestroy, parents before children.
     for (GameObject* o : tree) {
         stopRoutines(*o);
-        for (std::size_t i = 0; i < o->components_.size(); ++i)
-            refresh(*o->components_[i]);
+        refreshComponents(*o);
     }
     for (GameObject* o : tree) {
         o->activeInHierarchy_ = false;

@@ -86,6 +86,7 @@ private:
     void delist(Component& c);
     void applyActivity(GameObject& root);
     void refreshTree(GameObject& root);
+    void refreshComponents(GameObject& object);
     void stopRoutines(GameObject& object);
     void destroyNow(Object& object);
     void destroyObjectNow(GameObject& object);

@@ -16,6 +16,11 @@ bool counting = false;
 long allocations = 0;
 }  // namespace
 
+// GCC takes the malloc and free inside these replacements for a mismatched pair once inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
     if (counting) ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
