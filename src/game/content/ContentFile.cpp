@@ -27,7 +27,7 @@ bool HasUsableKey(const nlohmann::json& record, const char* keyField) {
     auto key = record.find(keyField);
     if (key == record.end()) return false;
     if (key->is_string()) return !key->get<std::string>().empty();
-    return key->is_number_integer() && key->get<long long>() >= 0;
+    return key->is_number_integer() && key->get<long long>() >= 0 && key->get<long long>() <= 2000000000;
 }
 
 }  // namespace game

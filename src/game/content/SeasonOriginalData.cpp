@@ -8,7 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMaxSeasons = 1000;
 constexpr int kMaxRounds = 1000;
 constexpr int kMaxShots = 1000;
 
@@ -49,7 +48,7 @@ RoundStat RoundStat::fromJson(RecordReader& r) {
 }
 
 void SeasonOriginalData::readShared(RecordReader& r) {
-    seasonNumber = r.integer("seasonNumber", 0, kMaxSeasons);
+    seasonNumber = r.integer("seasonNumber", 0);
     seasonName = r.optionalText("seasonName");
     backgroundId = r.key("backgroundId");
     roundSize = r.integer("roundSize", 1, kMaxRounds);
@@ -79,10 +78,10 @@ HuntingSeasonOriginalData HuntingSeasonOriginalData::fromJson(RecordReader& r) {
 
 DualSeasonOrigianlData DualSeasonOrigianlData::fromJson(RecordReader& r) {
     DualSeasonOrigianlData s;
-    s.seasonNum = r.integer("seasonNum", 0, kMaxSeasons);
+    s.seasonNum = r.integer("seasonNum", 0);
     s.seasonName = r.optionalText("seasonName");
     s.backgroundId = r.key("backgroundId");
-    s.seasonNumber = r.integer("seasonNumber", 0, kMaxSeasons);
+    s.seasonNumber = r.integer("seasonNumber", 0);
     s.roundSize = r.integer("roundSize", 1, kMaxRounds);
     s.shotCount = r.integer("shotCount", 1, kMaxShots);
     if (s.seasonNumber != s.seasonNum)
