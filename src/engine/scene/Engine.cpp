@@ -120,6 +120,7 @@ void Engine::raiseAppFocus(bool focused) {
     notify(Notice::Focus, focused);
 }
 void Engine::raiseQuitRequest() {
+    quitRequested_ = true;  // the app loop may stop before the notice goes out
     notify(Notice::Quit, true);
 }
 

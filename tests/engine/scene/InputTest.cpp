@@ -107,6 +107,12 @@ TEST_F(AppNotices, RaisedDuringAFrameTheyArriveAtItsEnd) {
     r.atLateUpdate = [&] { log.add("late"); };
     frames(1);
     EXPECT_EQ(log.take(), (Lines{"On:create", "On:enable", "On:start", "raised", "late", "On:pause"}));
+    r.atUpdate = [&] {
+        engine.raiseQuitRequest();
+        EXPECT_TRUE(engine.quitRequested()) << "seen at once, so the app loop stops after this frame";
+    };
+    frames(1);
+    EXPECT_EQ(log.take(), (Lines{"late", "On:quit"}));
 }
 
 }  // namespace
