@@ -50,5 +50,5 @@ function(vela_tests target)
   target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VELA_DATA_DIR=${VELA_SOURCE_DATA_DIR};VELA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "VELA_DATA_DIR=${VELA_SOURCE_DATA_DIR}")
 endfunction()
