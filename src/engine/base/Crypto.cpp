@@ -58,13 +58,6 @@ void desDecryptBlocks(const void* ctx, std::size_t n, std::uint8_t* dst, const s
     des_decrypt(static_cast<const des_ctx*>(ctx), n, dst, src);
 }
 
-Result<des_ctx> desKey(std::string_view key) {
-    if (key.size() != DES_KEY_SIZE) return Error{sizeError("DES key", DES_KEY_SIZE, key.size())};
-    des_ctx ctx{};
-    if (!des_set_key(&ctx, keyBytes(key))) return Error{"DES key is a weak key"};
-    return ctx;
-}
-
 Result<des3_ctx> tripleDesKey(std::string_view key) {
     std::array<std::uint8_t, DES3_KEY_SIZE> full{};
     if (key.size() == DES3_KEY_SIZE) {
@@ -81,10 +74,18 @@ Result<des3_ctx> tripleDesKey(std::string_view key) {
     return ctx;
 }
 
-Result<std::array<std::uint8_t, kBlock>> desIv(std::string_view iv) {
+// A DES key schedule and its chaining vector, checked.
+struct DesCbc {
+    des_ctx ctx{};
+    std::array<std::uint8_t, kBlock> iv{};
+};
+
+Result<DesCbc> desCbc(std::string_view key, std::string_view iv) {
+    if (key.size() != DES_KEY_SIZE) return Error{sizeError("DES key", DES_KEY_SIZE, key.size())};
     if (iv.size() != kBlock) return Error{sizeError("DES vector", kBlock, iv.size())};
-    std::array<std::uint8_t, kBlock> out{};
-    std::copy_n(keyBytes(iv), kBlock, out.begin());
+    DesCbc out;
+    if (!des_set_key(&out.ctx, keyBytes(key))) return Error{"DES key is a weak key"};
+    std::copy_n(keyBytes(iv), kBlock, out.iv.begin());
     return out;
 }
 
@@ -107,25 +108,21 @@ std::string md5Hex(ByteView data) {
 }
 
 Result<Bytes> desCbcEncrypt(ByteView plain, std::string_view key, std::string_view iv) {
-    auto ctx = desKey(key);
-    if (!ctx) return Error{ctx.error()};
-    auto vector = desIv(iv);
-    if (!vector) return Error{vector.error()};
+    auto des = desCbc(key, iv);
+    if (!des) return Error{des.error()};
     Bytes data = pad(plain);
-    cbc_encrypt(&ctx.value(), desEncryptBlocks, kBlock, vector.value().data(), data.size(), data.data(),
-                data.data());
+    auto& d = des.value();
+    cbc_encrypt(&d.ctx, desEncryptBlocks, kBlock, d.iv.data(), data.size(), data.data(), data.data());
     return data;
 }
 
 Result<Bytes> desCbcDecrypt(ByteView cipher, std::string_view key, std::string_view iv) {
-    auto ctx = desKey(key);
-    if (!ctx) return Error{ctx.error()};
-    auto vector = desIv(iv);
-    if (!vector) return Error{vector.error()};
+    auto des = desCbc(key, iv);
+    if (!des) return Error{des.error()};
     if (auto bad = checkCipherLength("DES", cipher.size()); !bad.empty()) return Error{bad};
     Bytes data(cipher.size());
-    cbc_decrypt(&ctx.value(), desDecryptBlocks, kBlock, vector.value().data(), cipher.size(), data.data(),
-                cipher.data());
+    auto& d = des.value();
+    cbc_decrypt(&d.ctx, desDecryptBlocks, kBlock, d.iv.data(), cipher.size(), data.data(), cipher.data());
     if (!unpad(data)) return Error{"DES decryption: bad padding (wrong key or damaged data)"};
     return data;
 }

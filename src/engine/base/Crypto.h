@@ -19,7 +19,8 @@ inline std::string md5Hex(std::string_view text) {
     return md5Hex(asBytes(text));
 }
 
-// DES-CBC: key and iv are 8 bytes each. Weak DES keys are refused.
+// DES-CBC: key and iv are 8 bytes each. Weak DES keys are refused. DES ignores the low bit of
+// every key byte (the parity bit), so keys that differ only there are the same key.
 Result<Bytes> desCbcEncrypt(ByteView plain, std::string_view key, std::string_view iv);
 // Fails for a bad key or iv, a ciphertext that is empty or not whole blocks, or bad padding.
 Result<Bytes> desCbcDecrypt(ByteView cipher, std::string_view key, std::string_view iv);
