@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -16,6 +17,7 @@ using RawHandler = std::function<void(const httplib::Request&, httplib::Response
 struct LocalHttpServer::Impl {
     httplib::Server server;
     std::thread thread;
+    std::atomic<bool> ended{false};
     int port = -1;
 
     mutable std::mutex mutex;
@@ -61,10 +63,17 @@ LocalHttpServer::LocalHttpServer() : impl_(std::make_unique<Impl>()) {
                      [impl](const httplib::Request& req, httplib::Response& res) { impl->route(req, res); });
     impl->port = impl->server.bind_to_any_port("127.0.0.1");
     if (impl->port <= 0) throw std::runtime_error("LocalHttpServer: cannot bind a port on 127.0.0.1");
-    impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+    impl->thread = std::thread([impl] {
+        impl->server.listen_after_bind();
+        impl->ended = true;
+    });
     // stop() only works once the server loop runs.
-    while (!impl->server.is_running())
+    while (!impl->server.is_running() && !impl->ended)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!impl->server.is_running()) {
+        impl->thread.join();
+        throw std::runtime_error("LocalHttpServer: the server loop did not start");
+    }
 }
 
 LocalHttpServer::~LocalHttpServer() {
