@@ -1,0 +1,65 @@
+#pragma once
+// Inside the object stream: how it tells records, maps and held objects apart among the
+// list-shaped Values it is given, and what its writer and reader share. Not for other code.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/reflect/ObjectStream.h"
+
+namespace eng::stream {
+
+// The stream's format; a reader refuses a newer one rather than guess at it.
+inline constexpr int kFormat = 1;
+
+struct Shape {
+    enum class Sort { Record, Map, Object };
+    Sort sort = Sort::Record;
+    // Records: filled on first use, since the class may not be registered when it is noted.
+    std::function<const TypeInfo&()> resolve;
+    std::function<Value()> defaults;
+    const TypeInfo* info = nullptr;
+    std::vector<ValueType> fieldTypes;
+    std::optional<Value> defaultValue;
+    // Maps: the type of their values.
+    ValueType valueType;
+};
+
+// The shape of a ValueType, or null for a plain value or list.
+Shape* shapeOf(const ValueType& t);
+// The record's class and field types, looked up on first use.
+Shape& resolved(Shape& s);
+// A default record's Value, made once.
+const Value& defaultsOf(Shape& s);
+// The type of a Value of any kind.
+ValueType anyType();
+// The element type of a list type. Lists of lists lose their inner element type in a
+// ValueType; their elements are then stored as self-describing values.
+ValueType elementOf(const ValueType& list);
+
+// "string \"abc\"", "array": what was found, for error texts.
+std::string describeJson(const nlohmann::json& j);
+[[noreturn]] void mismatch(const char* wanted, const nlohmann::json& found);
+
+// Runs body; a StreamError escaping it gets `where()` put in front, so an error names the
+// path to the fault ("UserData.recordData: GameRecordData.singleSeasonInfo: [3]: ...").
+template <typename Where, typename Body>
+auto at(const Where& where, const Body& body) {
+    try {
+        return body();
+    } catch (const StreamError& e) {
+        throw StreamError(where() + ": " + e.what());
+    }
+}
+
+// The document form of a Value (StreamWriter.cpp): records as [type index, values...] with
+// their types added to `types`, or, when named, as objects of their fields.
+nlohmann::json encode(const Value& v, const ValueType& t, bool named, nlohmann::json& types);
+// The Value of a document part (StreamReader.cpp); `types` is the stream's type table (null
+// for the named form).
+Value decode(const nlohmann::json& j, const ValueType& t, const nlohmann::json* types, bool named);
+// The document of CBOR bytes, refusing nesting deeper than any stored object needs.
+nlohmann::json parseCbor(ByteView bytes);
+
+}  // namespace eng::stream
