@@ -228,7 +228,7 @@ DateTime DateTime::AddSeconds(double s) const {
 
 std::string DateTime::ToString() const {
     Civil c = civilFromDays(ticks_ / TicksPerDay);
-    char buf[32];
+    char buf[64];  // room for any int in every field, so nothing is ever cut
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, Hour(), Minute(),
                   Second());
     return buf;

@@ -62,7 +62,10 @@ bool writeFully(int fd, ByteView bytes) {
 // A new, unused file beside the target, opened for writing; -1 with errno set on failure.
 int createTemporary(const fs::path& file, fs::path& tmp) {
     static unsigned counter = 0;
-    std::string base = "." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
+    // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict, falsely) on "." + std::string&&.
+    std::string base(1, '.');
+    base += file.filename().string();
+    base += ".tmp-" + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         tmp = file.parent_path() / (base + std::to_string(counter++));
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -150,7 +150,8 @@ std::string general(const Decimal& d, Source source) {
     std::string out = sign(d);
     if (source != Source::Integer && (d.point > threshold || d.point < -3)) {
         out += d.digits[0];
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+        // Appended, not "." + text: g++ 12 at -O3 warns falsely (-Wrestrict) on that form.
+        if (d.digits.size() > 1) out.append(1, '.').append(d.digits, 1);
         int exponent = d.point - 1;
         out += exponent < 0 ? "E-" : "E+";
         return out + padLeft(std::to_string(std::abs(exponent)), 2);
@@ -158,7 +159,7 @@ std::string general(const Decimal& d, Source source) {
     std::string whole = integerDigits(d);
     out += whole.empty() ? "0" : whole;
     int decimals = static_cast<int>(d.digits.size()) - d.point;
-    if (decimals > 0) out += "." + fractionDigits(d, decimals);
+    if (decimals > 0) out.append(1, '.').append(fractionDigits(d, decimals));
     return out;
 }
 
@@ -197,9 +198,9 @@ std::string standard(Decimal d, Standard s, Source source, std::string_view patt
     int decimals = s.precision < 0 ? 2 : s.precision;
     roundTo(d, decimals);
     std::string whole = integerDigits(d);
-    if (whole.empty()) whole = "0";
+    if (whole.empty()) whole.assign(1, '0');
     std::string out = sign(d) + (s.letter == 'N' ? grouped(whole) : whole);
-    if (decimals > 0) out += "." + fractionDigits(d, decimals);
+    if (decimals > 0) out.append(1, '.').append(fractionDigits(d, decimals));
     return out;
 }
 
