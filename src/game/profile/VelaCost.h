@@ -68,6 +68,17 @@ struct VelaCost {
     nlohmann::json toJson() const {
         return {{"type", std::string(VelaCostTypeName(type))}, {"amount", amount.get()}};
     }
+
+    // ---- VelaCost.cpp
+
+    // The same kind at (1 - p) times the amount, rounded up (float noise in p does not push an
+    // exact product up by one). Throws std::invalid_argument unless 0 <= p <= 1.
+    VelaCost GetSaleCost(float p) const;
+    // Rich text: dia "<color=#00ffdd>{prefix}{amount} D{postfix}</color>", gold the same in
+    // #ffdd00 with " G", free "Free", notAvailable "Not available".
+    std::string ToString(const std::string& prefix, const std::string& postfix) const;
+    // The same, with a dia or gold amount above limitCost in the short form ("1.5K").
+    std::string ToString(int limitCost, const std::string& prefix, const std::string& postfix) const;
 };
 
 }  // namespace game
