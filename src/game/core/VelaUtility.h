@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/reflect/ObjectStream.h"
 #include "game/core/VelaPair.h"
 
 namespace game {
@@ -109,6 +110,16 @@ struct VelaUtility {
     // Replaces every block by one of its alternatives, inner blocks first. Text that is not a
     // well-formed block (an unclosed "[", a character outside the code alphabet) stays as it is.
     static std::string parseMarkupStringToCodeString(const std::string& text);
+
+    // ---- Copies
+
+    // An independent copy of a whole stored object (a record, a list of them, a hashtable), made
+    // by writing it with the file store's object stream and reading it back. Fields not stored
+    // come back at their defaults. Throws eng::StreamError for what the stream cannot hold.
+    template <typename T>
+    static T DeepCopy(const T& obj) {
+        return eng::copyThroughStream(obj);
+    }
 
     // ---- Scrambling (VelaUtilityScramble.cpp)
     // Reversible, with a key drawn once per process: for numbers held in memory only, never
