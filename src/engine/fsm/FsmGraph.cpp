@@ -17,7 +17,10 @@ namespace {
 using json = nlohmann::json;
 
 std::string inQuotes(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string out;
+    out.reserve(s.size() + 2);
+    out.append(1, '"').append(s).append(1, '"');
+    return out;
 }
 
 // A variable's starting value as written: a bool, number or text.
