@@ -51,7 +51,6 @@ bool StateMachineComponent::ReturnToPrevious() {
     return machine_ && machine_->returnToPrevious();
 }
 
-// No base is named: Component is not registered yet; once it is, this names it.
 void describe(TypeBuilder<StateMachineComponent>& t) {
     t.name("StateMachineComponent");
     t.field("graphPath", &StateMachineComponent::graphPath);

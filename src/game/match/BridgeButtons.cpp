@@ -45,7 +45,6 @@ void PMButtonToStringVar::ButtonAct() {
     machine->variables().set(id, varValue);
 }
 
-// No base is named while Component is not registered.
 void describe(eng::TypeBuilder<PMButtonToBack>& t) {
     t.name("PMButtonToBack");
     t.field("fsmObjName", &PMButtonToBack::fsmObjName);

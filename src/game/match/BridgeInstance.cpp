@@ -20,22 +20,26 @@ void warn(const eng::StateMachine& m, const std::string& what) {
 }
 }  // namespace
 
-void PMInstance::load(eng::ActionReader& in) {
+void InstancingAction::load(eng::ActionReader& in) {
     actionInStateExit = in.flag("actionInStateExit");
+    loadEntries(in);
+}
+
+void InstancingAction::onEnter() {
+    if (!actionInStateExit) create();
+    finish();
+}
+
+void InstancingAction::onExit() {
+    if (actionInStateExit) create();
+}
+
+void PMInstance::loadEntries(eng::ActionReader& in) {
     parents = in.paramList("parents", eng::VarType::String);
     objs = in.paramList("objs", eng::VarType::String);
     variable = in.variableList("variable", eng::VarType::Object);
     if (parents.size() != objs.size())
         in.fail("parents", "needs one entry (empty for none) for each of \"objs\"");
-}
-
-void PMInstance::onEnter() {
-    if (!actionInStateExit) create();
-    finish();
-}
-
-void PMInstance::onExit() {
-    if (actionInStateExit) create();
 }
 
 void PMInstance::create() {
@@ -54,22 +58,12 @@ void PMInstance::create() {
     }
 }
 
-void PLInstance::load(eng::ActionReader& in) {
-    actionInStateExit = in.flag("actionInStateExit");
+void PLInstance::loadEntries(eng::ActionReader& in) {
     poolName = in.paramList("poolName", eng::VarType::String);
     objs = in.paramList("objs", eng::VarType::String);
     parent = in.paramList("parent", eng::VarType::String);
     variable = in.variableList("variable", eng::VarType::Object);
     if (poolName.size() != objs.size()) in.fail("poolName", "needs one pool for each of \"objs\"");
-}
-
-void PLInstance::onEnter() {
-    if (!actionInStateExit) create();
-    finish();
-}
-
-void PLInstance::onExit() {
-    if (actionInStateExit) create();
 }
 
 void PLInstance::create() {

@@ -22,35 +22,41 @@
 
 namespace game {
 
-class PMInstance : public eng::FsmAction {
+// Both create on entry, or on exit with actionInStateExit, and finish on entry.
+class InstancingAction : public eng::FsmAction {
 public:
     void load(eng::ActionReader& in) override;
     void onEnter() override;
     void onExit() override;
 
     bool actionInStateExit = false;
+
+protected:
+    virtual void loadEntries(eng::ActionReader& in) = 0;
+    virtual void create() = 0;
+};
+
+class PMInstance : public InstancingAction {
+public:
     std::vector<eng::FsmParam> parents;
     std::vector<eng::FsmParam> objs;
     std::vector<int> variable;
 
 private:
-    void create();
+    void loadEntries(eng::ActionReader& in) override;
+    void create() override;
 };
 
-class PLInstance : public eng::FsmAction {
+class PLInstance : public InstancingAction {
 public:
-    void load(eng::ActionReader& in) override;
-    void onEnter() override;
-    void onExit() override;
-
-    bool actionInStateExit = false;
     std::vector<eng::FsmParam> poolName;
     std::vector<eng::FsmParam> objs;
     std::vector<eng::FsmParam> parent;
     std::vector<int> variable;
 
 private:
-    void create();
+    void loadEntries(eng::ActionReader& in) override;
+    void create() override;
 };
 
 void describe(eng::TypeBuilder<PMInstance>& t);

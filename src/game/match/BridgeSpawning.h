@@ -1,9 +1,11 @@
 #pragma once
 // What the instancing actions create objects through: the template provider and the object
-// pools, which later subsystems supply and install while they are available. While none is
+// pools, which later subsystems supply and install while they are available (HostSlot.h). While none is
 // installed the actions create nothing and say so in the log.
 
 #include <string>
+
+#include "engine/fsm/HostSlot.h"
 
 namespace eng {
 class GameObject;
@@ -12,28 +14,22 @@ class Transform;
 
 namespace game {
 
-class TemplateSpawner {
+class TemplateSpawner : public eng::HostSlot<TemplateSpawner> {
 public:
     virtual ~TemplateSpawner() = default;
     // A copy of the named template, with no start-up argument, under the object carrying
     // parentTag (at the root for an empty tag); null when it cannot be made.
     virtual eng::GameObject* InstanceTemplate(const std::string& templateName,
                                               const std::string& parentTag) = 0;
-
-    static TemplateSpawner* current();
-    static void install(TemplateSpawner* spawner);
 };
 
-class PoolSpawner {
+class PoolSpawner : public eng::HostSlot<PoolSpawner> {
 public:
     virtual ~PoolSpawner() = default;
     // An instance of the template from the named pool, under parent (at the root for null);
     // null when it cannot be had.
     virtual eng::GameObject* Spawn(const std::string& poolName, const std::string& templateName,
                                    eng::Transform* parent) = 0;
-
-    static PoolSpawner* current();
-    static void install(PoolSpawner* spawner);
 };
 
 }  // namespace game

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/fsm/ActionReader.h"
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneTestSupport.h"
 
 namespace fsm_test {
 
@@ -78,20 +78,8 @@ inline Lines takeLog() {
     return std::exchange(probeLog(), {});
 }
 
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ =
-            eng::log::setSink([this](eng::log::Level, std::string_view text) { lines.emplace_back(text); });
-    }
-    ~LogCapture() { eng::log::setSink(previous_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    Lines lines;
-
-private:
-    eng::log::Sink previous_;
-};
+// The scene tests' capture of the engine log serves here too.
+using LogCapture = scene_test::LogCapture;
 
 class MachineTest : public ::testing::Test {
 protected:

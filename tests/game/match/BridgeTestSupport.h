@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneTestSupport.h"
 #include "game/match/BridgeActions.h"
 
 namespace bridge_test {
@@ -102,8 +102,8 @@ public:
     int AddShots(int n, float scale) { return static_cast<int>(static_cast<float>(shots + n) * scale); }
     int GetShots() { return shots; }
     float GetSpeed() { return 1.5f; }
-    void TakeObject(eng::Ref<eng::GameObject> o) {
-        calls().push_back("data.TakeObject " + (o ? o->name() : "none"));
+    void TakeControl(eng::Ref<FakeGameControl> c) {
+        calls().push_back("data.TakeControl " + (c ? c->label : "none"));
     }
 };
 
@@ -117,7 +117,7 @@ inline void describe(eng::TypeBuilder<FakeDataClass>& t) {
     t.method("AddShots", &FakeDataClass::AddShots);
     t.method("GetShots", &FakeDataClass::GetShots);
     t.method("GetSpeed", &FakeDataClass::GetSpeed);
-    t.method("TakeObject", &FakeDataClass::TakeObject);
+    t.method("TakeControl", &FakeDataClass::TakeControl);
 }
 
 // A camera controller without Instance: found in the scene.
@@ -131,20 +131,8 @@ inline void describe(eng::TypeBuilder<FakeCamControl>& t) {
     t.method("EndMovie", &FakeCamControl::EndMovie);
 }
 
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ =
-            eng::log::setSink([this](eng::log::Level, std::string_view text) { lines.emplace_back(text); });
-    }
-    ~LogCapture() { eng::log::setSink(previous_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    Lines lines;
-
-private:
-    eng::log::Sink previous_;
-};
+// The scene tests' capture of the engine log serves here too.
+using LogCapture = scene_test::LogCapture;
 
 // An engine with the stand-ins in it: the controller and the data class as live singletons.
 class BridgeTest : public ::testing::Test {
