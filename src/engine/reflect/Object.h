@@ -38,8 +38,6 @@ private:
 
 template <typename T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs T derived from eng::Object");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}                        // NOLINT
@@ -48,7 +46,11 @@ public:
     Ref(const Ref<U>& o) : life_(o.life_) {}  // NOLINT
 
     // The object, or nullptr once it has been destroyed (or when the Ref is empty).
-    T* get() const { return life_ && life_->self ? static_cast<T*>(life_->self) : nullptr; }
+    T* get() const {
+        // Checked here, not in the class body, so a class can hold a Ref to its own kind.
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs T derived from eng::Object");
+        return life_ && life_->self ? static_cast<T*>(life_->self) : nullptr;
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

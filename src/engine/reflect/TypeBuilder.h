@@ -103,6 +103,14 @@ std::vector<ValueType> parameterTypes(std::tuple<A...>*) {
     return {ValueTraitsOf<A>::type()...};
 }
 
+// A family of classes may name its root with `using RegistryBase = Root;`: members whose
+// description names no base get Root, and Root::onRegistered<T>() (when Root has one) hears of
+// each member registered, so the family can note what it needs to know of T.
+template <typename T>
+concept InFamily = requires {
+    typename T::RegistryBase;
+};
+
 }  // namespace detail
 
 // Marks on a field, chained after TypeBuilder::field or ::property.
@@ -247,6 +255,14 @@ const TypeInfo& TypeRegistry::add() {
         }
         TypeBuilder<T> builder(info);
         describe(builder);  // found next to T by argument-dependent lookup
+        if constexpr (detail::InFamily<T>) {
+            using Root = typename T::RegistryBase;
+            if constexpr (!std::is_same_v<Root, T>) {
+                if (!info.base_) builder.template base<Root>();
+                if constexpr (requires { Root::template onRegistered<T>(); })
+                    Root::template onRegistered<T>();
+            }
+        }
         if constexpr (std::is_base_of_v<Object, T> && !std::is_same_v<T, Object>) {
             if (!info.base_) {
                 info.base_ = root_;

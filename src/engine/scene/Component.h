@@ -8,9 +8,13 @@
 // enabled and active; onDisable when it stops being so; onDestroy at the end.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <type_traits>
+#include <typeindex>
 
 #include "engine/reflect/Object.h"
+#include "engine/scene/Messages.h"
 #include "engine/scene/Routine.h"
 
 namespace eng {
@@ -36,6 +40,13 @@ public:
     template <typename T>
     T* GetComponent() const;
 
+    // The same as the object's SendMessage and BroadcastMessage (GameObject.h).
+    MessageResult SendMessage(std::string_view name, const std::optional<Value>& arg = std::nullopt,
+                              SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+    MessageResult BroadcastMessage(
+        std::string_view name, const std::optional<Value>& arg = std::nullopt,
+        SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+
     // Runs the routine at once up to its first wait; from then on the engine resumes it. The
     // routine belongs to this component: it ends when the object is deactivated or the
     // component destroyed. Throws std::logic_error when the object is not active.
@@ -50,6 +61,16 @@ public:
     enum Hooks : std::uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
     template <typename T>
     static constexpr std::uint8_t hooksOf();
+    // The hooks of a registered class, for components made by name; all of them otherwise.
+    static std::uint8_t registeredHooks(std::type_index type);
+
+    // Registered component classes get Component as their base unless they name another, and
+    // the registry tells it of each one so their hooks are known by type (TypeBuilder.h).
+    using RegistryBase = Component;
+    template <typename T>
+    static void onRegistered() {
+        rememberHooks(typeid(T), hooksOf<T>());
+    }
 
 protected:
     Component() = default;
@@ -73,6 +94,7 @@ private:
     friend class GameObject;
     friend class HookList;
     friend class RoutineScheduler;
+    static void rememberHooks(std::type_index type, std::uint8_t hooks);
 
     GameObject* gameObject_ = nullptr;
     int slots_[4] = {-1, -1, -1, -1};  // positions in the engine's hook lists
@@ -106,5 +128,7 @@ constexpr std::uint8_t Component::hooksOf() {
         h |= kLateUpdate;
     return h;
 }
+
+void describe(TypeBuilder<Component>& t);
 
 }  // namespace eng

@@ -32,11 +32,13 @@
 
 #include "engine/scene/Dispatch.h"
 #include "engine/scene/EngineSystem.h"
+#include "engine/scene/SceneTypes.h"
 
 namespace eng {
 
 Engine::Engine() {
     if (current_) throw std::logic_error("an Engine exists already; there is one at a time");
+    registerSceneTypes();
     current_ = this;
 }
 

@@ -3,7 +3,10 @@
 // and components. The engine owns every object; the game holds plain pointers for the moment
 // and Ref<T> across frames, since a Ref reads empty once the object is destroyed.
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,8 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/reflect/CallResult.h"
 #include "engine/reflect/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Messages.h"
 
 namespace eng {
 
@@ -67,6 +72,21 @@ public:
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
+    // Messages by name (Messages.h): to this object's enabled components, and with Broadcast to
+    // those of its active descendants too, parents before children.
+    MessageResult SendMessage(std::string_view name, const std::optional<Value>& arg = std::nullopt,
+                              SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
+    MessageResult BroadcastMessage(std::string_view name, const std::optional<Value>& arg = std::nullopt,
+                                   SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
+    // Calls the operation `name` with typed arguments on the first component whose class has
+    // it, and gives back its typed result. This is a direct call, not a message: it reaches a
+    // disabled component or an inactive object too. No such operation, a wrong count or kind
+    // of arguments and an exception of the operation come back as a failed result.
+    CallResult Invoke(std::string_view name, std::span<const Value> args = {});
+    CallResult Invoke(std::string_view name, std::initializer_list<Value> args) {
+        return Invoke(name, std::span<const Value>(args.begin(), args.size()));
+    }
+
     std::size_t componentCount() const { return components_.size(); }
     // Index 0 is the Transform.
     Component& componentAt(std::size_t i) const { return *components_.at(i); }
@@ -108,6 +128,8 @@ inline void Destroy(Object& object, float delay = 0) {
 }
 // Moves a root object (with its children) into the scene that survives scene loads.
 void DontDestroyOnLoad(GameObject& object);
+
+void describe(TypeBuilder<GameObject>& t);
 
 }  // namespace eng
 

@@ -94,4 +94,6 @@ private:
     std::vector<Transform*> children_;
 };
 
+void describe(TypeBuilder<Transform>& t);
+
 }  // namespace eng
