@@ -22,4 +22,9 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return out;
 }
 
+const Value* Scene::setting(std::string_view name) const {
+    auto it = settings_.find(name);
+    return it == settings_.end() ? nullptr : &it->second;
+}
+
 }  // namespace eng

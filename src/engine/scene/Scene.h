@@ -3,8 +3,12 @@
 // with, loaded and unloaded by the SceneManager.
 
 #include <cstddef>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/reflect/Value.h"
 
 namespace eng {
 
@@ -27,6 +31,11 @@ public:
     GameObject& root(std::size_t i) const;
     std::vector<GameObject*> GetRootGameObjects() const;
 
+    // Scene-wide settings by name, from the scene file's "settings": read by the systems that
+    // use them (lighting, physics); null when the scene has none of that name.
+    const Value* setting(std::string_view name) const;
+    void setSetting(std::string name, Value value) { settings_[std::move(name)] = std::move(value); }
+
 private:
     friend class SceneManager;
     friend class Transform;
@@ -35,6 +44,7 @@ private:
     int buildIndex_;
     bool loaded_ = true;
     std::vector<Transform*> roots_;
+    std::map<std::string, Value, std::less<>> settings_;
 };
 
 }  // namespace eng

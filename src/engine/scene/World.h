@@ -50,6 +50,9 @@ public:
     void hierarchyChanged(GameObject& object);
     void moveToScene(GameObject& root, Scene& scene);
     void destroyLater(Object& object, float delay);
+    // Destroys at once an object (with its children) that is not alive yet: one still being
+    // built, whose hooks have not run.
+    void discard(GameObject& object) { destroyObjectNow(object); }
     void dontDestroyOnLoad(GameObject& object);
     std::size_t objectCount() const { return objects_.size(); }
     RoutineScheduler& routines() { return routines_; }
