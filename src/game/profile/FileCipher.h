@@ -1,0 +1,45 @@
+#pragma once
+// How the file store turns objects into stored bytes and back: the object stream, then DES in
+// CBC mode with PKCS#7 padding. Key and vector are texts of 8 ASCII characters whose codes are
+// the key and vector bytes; they are deployment settings ("/fileStore/cipherKey" and
+// "/fileStore/cipherVector" in config.json) with VelaConst's values as their defaults.
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Bytes.h"
+#include "engine/base/Config.h"
+#include "engine/reflect/ObjectStream.h"
+
+namespace game {
+
+class FileCipher {
+public:
+    // Throws eng::DataError unless key and vector are 8 ASCII characters each.
+    FileCipher(std::string key, std::string iv);
+    // The settings of a configuration; throws eng::DataError for a malformed setting.
+    static FileCipher fromConfig(const eng::Config& config);
+
+    // Throw eng::DataError (bad bytes, wrong key) or eng::StreamError (what the stream cannot
+    // hold or read).
+    eng::Bytes seal(const eng::StreamObject& object) const;
+    eng::StreamObject open(eng::ByteView bytes) const;
+    template <typename T>
+    std::shared_ptr<T> open(eng::ByteView bytes) const {
+        eng::StreamObject object = open(bytes);
+        auto typed = object.as<T>();
+        if (!typed)
+            throw eng::StreamError("expected " + eng::stream::kindOf<T>().name + ", the file holds " +
+                                   object.typeName());
+        return typed;
+    }
+
+    eng::Bytes encrypt(eng::ByteView plain) const;
+    eng::Bytes decrypt(eng::ByteView sealed) const;
+
+private:
+    std::string key_;
+    std::string iv_;
+};
+
+}  // namespace game

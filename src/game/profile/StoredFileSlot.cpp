@@ -1,0 +1,101 @@
+#include "game/profile/StoredFileSlot.h"
+
+#include <exception>
+#include <set>
+#include <string>
+#include <system_error>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files this run has read or written successfully: safe to keep as a backup without a check.
+std::set<fs::path>& knownGood() {
+    static std::set<fs::path> files;
+    return files;
+}
+
+bool present(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(file, ec);
+}
+
+void moveAside(const fs::path& file, const std::string& why) {
+    knownGood().erase(file);
+    auto aside = eng::files::moveAside(file);
+    if (aside)
+        eng::log::error("file store: " + file.string() + " cannot be read (" + why + "); kept as " +
+                        aside.value().string());
+    else
+        eng::log::error("file store: " + file.string() + " cannot be read (" + why +
+                        ") and could not be moved aside: " + aside.error());
+}
+
+// The object of one file; empty (after moving a bad file aside) when it cannot be used.
+eng::StreamObject tryOpen(const fs::path& file, const StoredFileSlot::Open& open) {
+    if (!present(file)) return {};
+    auto bytes = eng::files::readAll(file);
+    if (!bytes) {
+        moveAside(file, bytes.error());
+        return {};
+    }
+    try {
+        eng::StreamObject object = open(bytes.value());
+        if (!object.empty()) {
+            knownGood().insert(file);
+            return object;
+        }
+        moveAside(file, "it holds no object");
+    } catch (const std::exception& e) {
+        moveAside(file, e.what());
+    }
+    return {};
+}
+
+}  // namespace
+
+fs::path StoredFileSlot::backup() const {
+    return fs::path(file_.string() + ".backup");
+}
+
+eng::StreamObject StoredFileSlot::load(const Open& open) const {
+    if (auto object = tryOpen(file_, open)) return object;
+    if (auto object = tryOpen(backup(), open)) {
+        eng::log::warning("file store: read " + file_.string() + " from its backup");
+        return object;
+    }
+    return {};
+}
+
+eng::Result<void> StoredFileSlot::save(eng::ByteView bytes, const Open& open) const {
+    if (present(file_) && (knownGood().count(file_) || !tryOpen(file_, open).empty())) keepAsBackup();
+    knownGood().erase(file_);
+    auto written = eng::files::writeAtomic(file_, bytes);
+    if (!written) return written;
+    knownGood().insert(file_);
+    return {};
+}
+
+void StoredFileSlot::keepAsBackup() const {
+    // A hard link under a temporary name, renamed over the old backup: the backup is replaced
+    // in one step, and the file itself is never absent. The atomic write of the file that
+    // follows syncs the folder, which makes both renames durable.
+    fs::path link(backup().string() + ".new");
+    std::error_code ec;
+    fs::remove(link, ec);
+    fs::create_hard_link(file_, link, ec);
+    if (!ec) fs::rename(link, backup(), ec);
+    if (!ec) return;
+    fs::remove(link, ec);
+    // File systems without hard links get a copy.
+    auto copied = eng::files::copyAtomic(file_, backup());
+    if (!copied)
+        eng::log::warning("file store: could not keep a backup of " + file_.string() + ": " + copied.error());
+}
+
+}  // namespace game
