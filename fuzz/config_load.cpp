@@ -1,42 +1,27 @@
-// Deployment configuration is read from a file; the bytes go through a real file so the whole
-// load is exercised. A bad file must be a DataError; a good one must answer every look-up.
-
-#include <unistd.h>
+// Deployment configuration arrives as text (the data folder's file, a command-line override).
+// A bad text must be a DataError; a good one must answer every look-up and find each of its keys.
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Config.h"
 #include "engine/base/Errors.h"
 
-namespace {
-
-const std::filesystem::path& scratchFile() {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("vela-fuzz-config-" + std::to_string(::getpid()) + ".json");
-    return file;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::FILE* out = std::fopen(scratchFile().c_str(), "wb");
-    if (!out) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, out) != size) std::abort();
-    std::fclose(out);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        eng::Config config = eng::Config::load(scratchFile());
+        eng::Config config = eng::Config::parse(text, "config.json");
         for (const char* pointer :
              {"", "/", "/a", "/a/0", "/~0/~1", "/0", "bad", "/a/-", "/~2", "/gamesService/leaderboards/0"}) {
             (void)config.getString(pointer, "x");
             (void)config.getNumber(pointer, 1.0);
         }
+        // Every top-level key, escaped as a pointer, must lead back to its own value.
         for (const auto& [key, value] : config.root().items()) {
-            (void)value;
-            (void)config.find("/" + key);
+            const std::string pointer = (nlohmann::json::json_pointer() / key).to_string();
+            if (config.find(pointer) != &value) std::abort();
         }
     } catch (const eng::DataError&) {
     }

@@ -26,16 +26,22 @@ const Config& Config::shared() {
     return *slot;
 }
 
-void Config::setShared(Config config) { sharedSlot() = std::make_unique<Config>(std::move(config)); }
+void Config::setShared(Config config) {
+    sharedSlot() = std::make_unique<Config>(std::move(config));
+}
 
 Config Config::load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DataError(file.string() + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    auto root = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) throw DataError(file.string() + ": not valid JSON");
-    if (!root.is_object()) throw DataError(file.string() + ": the top level must be an object");
+    return parse(text.str(), file.string());
+}
+
+Config Config::parse(std::string_view text, const std::string& name) {
+    auto root = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) throw DataError(name + ": not valid JSON");
+    if (!root.is_object()) throw DataError(name + ": the top level must be an object");
     return Config(std::move(root));
 }
 

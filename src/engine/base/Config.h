@@ -3,9 +3,10 @@
 // read from config.json in the data folder. Values are addressed by JSON pointer
 // ("/leaderboards/0"); a missing value gives the caller's default.
 
-#include <nlohmann/json.hpp>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -21,6 +22,9 @@ public:
     explicit Config(nlohmann::json root) : root_(std::move(root)) {}
     // Throws DataError naming the file when it cannot be read or parsed.
     static Config load(const std::filesystem::path& file);
+    // The configuration written in `text`; `name` labels it in errors (a path, "cloud copy").
+    // Throws DataError when it is not JSON or its top level is not an object.
+    static Config parse(std::string_view text, const std::string& name);
 
     // The value at a JSON pointer, or nullptr when absent or the pointer is malformed.
     const nlohmann::json* find(const std::string& pointer) const;

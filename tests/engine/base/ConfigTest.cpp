@@ -28,6 +28,18 @@ TEST(Config, BadFileIsAnErrorNamingIt) {
     std::filesystem::remove(file);
 }
 
+TEST(Config, TextIsParsedWithItsNameInErrors) {
+    EXPECT_EQ(eng::Config::parse(R"({"a": [1]})", "override").getNumber("/a/0"), 1.0);
+    for (const char* text : {"", "{ not json", "[1, 2]", "\"text\"", "{} {}"}) {
+        try {
+            eng::Config::parse(text, "override");
+            ADD_FAILURE() << "expected DataError for " << text;
+        } catch (const eng::DataError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("override: ", 0), 0u) << e.what();
+        }
+    }
+}
+
 TEST(Config, TheShippedConfigurationLoads) {
     EXPECT_TRUE(eng::Config::shared().root().is_object());
     EXPECT_NE(eng::Config::shared().find("/gamesService/leaderboards"), nullptr);
