@@ -1,17 +1,30 @@
 #pragma once
 // Small operations shared by the whole game: number and time texts, list helpers, the string
-// codes of the content tables and reversible scrambling of numbers held in memory.
+// codes of the content tables, placing scene objects and reversible scrambling of numbers held
+// in memory.
 // Bad arguments (a modulus or window that is not positive, a bad regular expression) throw
 // std::invalid_argument or eng::RegexError; malformed text never throws (see each operation).
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/base/DateTime.h"
+#include "engine/reflect/Invoke.h"
 #include "engine/reflect/ObjectStream.h"
 #include "game/core/VelaPair.h"
+
+namespace eng {
+class Component;
+class GameObject;
+class Transform;
+}  // namespace eng
 
 namespace game {
 
@@ -120,6 +133,37 @@ struct VelaUtility {
     static T DeepCopy(const T& obj) {
         return eng::copyThroughStream(obj);
     }
+
+    // ---- Scene objects (VelaUtilityScene.cpp)
+
+    // setToChild with local position zero, no rotation and scale 1.
+    static void setToChild(eng::GameObject& obj, eng::GameObject* parent, bool setToParent = true);
+    // Attaches obj under parent (nullptr: the roots of its scene), then sets its local scale,
+    // rotation and position. Without setToParent obj goes back under its former parent
+    // afterwards, keeping the world placement it got: the parent only served as the frame.
+    // A parent that is obj or inside it is a std::invalid_argument. (Interface objects will
+    // keep their anchored position and size here once the UI framework gives them one.)
+    static void setToChild(eng::GameObject& obj, eng::GameObject* parent, glm::vec3 pos, glm::quat rot,
+                           glm::vec3 scale, bool setToParent = true);
+    // Activates or deactivates every direct child.
+    static void setActiveChild(eng::GameObject& obj, bool active);
+    // Activates entry num and deactivates every other one; destroyed entries are skipped, and a
+    // num outside the list leaves all of them off.
+    static void tabSelect(const std::vector<eng::Ref<eng::GameObject>>& list, int num);
+    // The layer of obj and all its descendants; a layer outside 0..31 is a std::out_of_range
+    // and changes nothing.
+    static void ChangeLayersRecursively(eng::GameObject& obj, int layer);
+    // A callable bound to the component's public operation of that name taking no argument
+    // (held weakly: calling it once the component is gone fails); none when there is no such
+    // operation or no component.
+    static std::optional<eng::Delegate> getDelegateVoid(eng::Component* component,
+                                                        std::string_view methodName);
+    // Moves source to the world x and y of target, keeping its own depth (z).
+    static void posMatchXY(eng::Transform& source, const eng::Transform& target);
+    // The point on the way from dealer to suffer at the distance attackRadius, but no farther
+    // than suffer (and no nearer than dealer). A radius that is not finite is a
+    // std::invalid_argument.
+    static glm::vec3 getHitPoint(glm::vec3 dealer, glm::vec3 suffer, float attackRadius);
 
     // ---- Scrambling (VelaUtilityScramble.cpp)
     // Reversible, with a key drawn once per process: for numbers held in memory only, never
