@@ -18,7 +18,10 @@ using game::GameRecordData;
 
 class SeasonRecords : public ::testing::Test {
 protected:
-    void SetUp() override { eng::Rng::seedShared(11); }
+    void SetUp() override {
+        profiletest::content();  // the season tables must be loaded before a test reads them
+        eng::Rng::seedShared(11);
+    }
     const eng::Curve& ratio() { return profiletest::content().huntingMissionCountRatioPerLevel; }
 };
 
