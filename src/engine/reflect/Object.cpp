@@ -11,10 +11,15 @@ std::uint64_t nextInstanceId() {
 }
 }  // namespace
 
-Object::Object() : life_(std::make_shared<Life>(Life{this})), id_(nextInstanceId()) {}
+Object::Object() : id_(nextInstanceId()) {}
 
 Object::~Object() {
-    life_->self = nullptr;
+    if (life_) life_->self = nullptr;
+}
+
+const std::shared_ptr<Object::Life>& Object::life() const {
+    if (!life_) life_ = std::make_shared<Life>(Life{const_cast<Object*>(this)});
+    return life_;
 }
 
 const TypeInfo& Object::typeInfo() const {

@@ -32,7 +32,10 @@ private:
     struct Life {
         Object* self;
     };
-    std::shared_ptr<Life> life_;
+    // Made by the first Ref to this object: most objects are never referred to weakly, and
+    // copies are made in bulk.
+    const std::shared_ptr<Life>& life() const;
+    mutable std::shared_ptr<Life> life_;
     std::uint64_t id_;
 };
 
@@ -40,8 +43,8 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}                        // NOLINT
-    Ref(T* p) : life_(p ? p->life_ : nullptr) {}  // NOLINT
+    Ref(std::nullptr_t) {}                         // NOLINT
+    Ref(T* p) : life_(p ? p->life() : nullptr) {}  // NOLINT
     template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
     Ref(const Ref<U>& o) : life_(o.life_) {}  // NOLINT
 

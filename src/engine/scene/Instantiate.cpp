@@ -120,7 +120,7 @@ private:
 
 GameObject& Instantiate(const GameObject& original, Transform* parent) {
     ObjectTree tree = Capture(original).take(original);
-    return *tree.build(parent, true).front();
+    return *tree.build(parent, true);
 }
 
 }  // namespace eng

@@ -23,30 +23,26 @@ Value resolve(const TreeRef& r, const std::vector<GameObject*>& made) {
 
 // Makes the objects, dormant: each root is inactive until the whole tree is done.
 void makeObjects(const ObjectTree& tree, Transform* parent, bool asClone, std::vector<GameObject*>& made) {
+    World& world = Engine::current().world();
+    made.reserve(tree.objects.size());
     for (const TreeObject& d : tree.objects) {
         GameObject* o;
-        if (d.parent < 0) {
-            std::string name = asClone ? cloneName(d.name) : d.name;
-            o = parent ? &GameObject::Create(std::move(name), *parent) : &GameObject::Create(std::move(name));
-            o->SetActive(false);
-        } else {
-            o = &GameObject::Create(d.name, made[static_cast<std::size_t>(d.parent)]->transform());
-            if (!d.active) o->SetActive(false);
-        }
+        if (d.parent < 0)
+            o = &world.createObject(asClone ? cloneName(d.name) : d.name, parent, false);
+        else
+            o = &world.createObject(d.name, &made[static_cast<std::size_t>(d.parent)]->transform(), d.active);
         made.push_back(o);
+        // Only what differs from a new object's defaults: copies are made in bulk.
         if (d.tag != o->tag()) o->setTag(d.tag);
-        o->setLayer(d.layer);
+        if (d.layer != 0) o->setLayer(d.layer);
         Transform& t = o->transform();
-        t.setLocalPosition(d.position);
-        t.setLocalRotation(d.rotation);
-        t.setLocalScale(d.scale);
+        if (d.position != glm::vec3(0)) t.setLocalPosition(d.position);
+        if (d.rotation != glm::quat(1, 0, 0, 0)) t.setLocalRotation(d.rotation);
+        if (d.scale != glm::vec3(1)) t.setLocalScale(d.scale);
         for (const TreeComponent& c : d.components) {
-            std::unique_ptr<Object> instance = c.type->create();
-            auto* component = dynamic_cast<Component*>(instance.get());
-            if (!component)
-                throw DataError(tree.source + ": " + d.path + ": " + c.type->name() + " is not a component");
-            instance.release();
-            o->AddComponent(std::unique_ptr<Component>(component), c.hooks);
+            // The reader and the copier took only component classes.
+            std::unique_ptr<Component> component(static_cast<Component*>(c.type->create().release()));
+            o->AddComponent(std::move(component), c.hooks);
         }
     }
 }
@@ -80,25 +76,21 @@ void setFields(const ObjectTree& tree, const std::vector<GameObject*>& made) {
 
 }  // namespace
 
-std::vector<GameObject*> ObjectTree::build(Transform* parent, bool asClone) const {
-    std::vector<GameObject*> made;
-    made.reserve(objects.size());
+GameObject* ObjectTree::build(Transform* parent, bool asClone) const {
+    World& world = Engine::current().world();
+    World::Scratch scratch(world);
+    std::vector<GameObject*>& made = scratch.list;
     try {
         makeObjects(*this, parent, asClone, made);
         setFields(*this, made);
     } catch (...) {
-        World& world = Engine::current().world();
         for (std::size_t i = 0; i < made.size(); ++i)
             if (objects[i].parent < 0) world.discard(*made[i]);
         throw;
     }
-    std::vector<GameObject*> roots;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (objects[i].parent >= 0) continue;
-        roots.push_back(made[i]);
-        made[i]->SetActive(objects[i].active);
-    }
-    return roots;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (objects[i].parent < 0) made[i]->SetActive(objects[i].active);
+    return made.empty() ? nullptr : made.front();
 }
 
 }  // namespace eng

@@ -68,8 +68,8 @@ struct ObjectTree {
     // Instantiate.h). Nothing wakes before the tree is whole: every field and reference is set,
     // then the roots take their active flags (and their hooks run, in a loaded scene). A field
     // that refuses its value is a DataError naming source, object and field, and the objects
-    // made so far are gone again.
-    std::vector<GameObject*> build(Transform* parent, bool asClone) const;
+    // made so far are gone again. Returns the first root (null for an empty description).
+    GameObject* build(Transform* parent, bool asClone) const;
 };
 
 }  // namespace eng

@@ -19,7 +19,7 @@ Template Template::fromJson(const nlohmann::json& json, const std::string& sourc
 }
 
 GameObject& Template::Instantiate(Transform* parent) const {
-    return *tree_.build(parent, true).front();
+    return *tree_.build(parent, true);
 }
 
 }  // namespace eng

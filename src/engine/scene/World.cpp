@@ -29,6 +29,19 @@ std::string quoted(const GameObject& o) {
 
 }  // namespace
 
+namespace {
+std::vector<GameObject*>& scratchAt(std::vector<std::unique_ptr<std::vector<GameObject*>>>& pool,
+                                    std::size_t depth) {
+    if (depth == pool.size()) pool.push_back(std::make_unique<std::vector<GameObject*>>());
+    pool[depth]->clear();
+    return *pool[depth];
+}
+}  // namespace
+
+World::Scratch::Scratch(World& world) : list(scratchAt(world.scratch_, world.scratchDepth_)), world_(world) {
+    ++world_.scratchDepth_;
+}
+
 World::World(const Time& time, RoutineScheduler& routines)
     : time_(time), routines_(routines), active_(std::make_unique<Scene>("", -1)) {}
 
@@ -95,7 +108,7 @@ void World::clearAll() {
 
 // ---- objects and components
 
-GameObject& World::createObject(std::string name, Transform* parent) {
+GameObject& World::createObject(std::string name, Transform* parent, bool active) {
     if (parent && parent->gameObject().destroying_)
         throw std::logic_error("cannot create '" + name + "' under " + quoted(parent->gameObject()) +
                                ": it is being destroyed");
@@ -106,14 +119,18 @@ GameObject& World::createObject(std::string name, Transform* parent) {
     t->gameObject_ = &o;
     t->hooks_ = 0;
     o.transform_ = t.get();
+    o.components_.reserve(4);  // the Transform and a few components without regrowing
     o.components_.push_back(std::move(t));
     o.storageSlot_ = objects_.size();
     objects_.push_back(std::move(owned));
+    o.activeSelf_ = active;
     if (parent) {
         o.transform_->parent_ = parent;
+        if (parent->children_.empty()) parent->children_.reserve(4);
         parent->children_.push_back(o.transform_);
-        o.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        o.activeInHierarchy_ = active && parent->gameObject().activeInHierarchy_;
     } else {
+        o.activeInHierarchy_ = active;
         scene.roots_.push_back(o.transform_);
     }
     return o;
@@ -231,7 +248,8 @@ void World::delist(Component& c) {
 
 void World::applyActivity(GameObject& root) {
     // Settle every flag of the subtree first, so hooks see a consistent hierarchy.
-    std::vector<GameObject*> changed;
+    Scratch scratch(*this);
+    std::vector<GameObject*>& changed = scratch.list;
     auto settle = [&](auto& self, GameObject& o, bool parentActive) -> void {
         const bool now = o.activeSelf_ && parentActive;
         if (now == o.activeInHierarchy_) return;  // then no descendant changes either
@@ -279,11 +297,13 @@ void World::runLateUpdate() {
 void World::destroyLater(Object& object, float delay) {
     if (!std::isfinite(delay))
         throw std::invalid_argument("Destroy: the delay must be a finite number of seconds");
-    if (auto* t = dynamic_cast<Transform*>(&object))
-        throw std::invalid_argument("Destroy: a Transform goes with its object; destroy " +
-                                    quoted(t->gameObject()) + " instead");
-    if (!dynamic_cast<GameObject*>(&object) && !dynamic_cast<Component*>(&object))
-        throw std::invalid_argument("Destroy: only objects and components can be destroyed");
+    if (!dynamic_cast<GameObject*>(&object)) {  // the common case first: copies come and go in bulk
+        if (auto* t = dynamic_cast<Transform*>(&object))
+            throw std::invalid_argument("Destroy: a Transform goes with its object; destroy " +
+                                        quoted(t->gameObject()) + " instead");
+        if (!dynamic_cast<Component*>(&object))
+            throw std::invalid_argument("Destroy: only objects and components can be destroyed");
+    }
     destroyQueue_.push_back({Ref<Object>(&object), time_.frameTime() + std::max(0.0f, delay)});
 }
 
@@ -308,7 +328,8 @@ void World::destroyNow(Object& object) {
 
 void World::destroyObjectNow(GameObject& root) {
     if (root.destroying_) return;
-    std::vector<GameObject*> tree;
+    Scratch scratch(*this);
+    std::vector<GameObject*>& tree = scratch.list;
     collectTree(root, tree);
     for (GameObject* o : tree)
         o->destroying_ = true;

@@ -21,6 +21,20 @@ class Transform;
 
 class World {
 public:
+    // A list of objects for one tree walk, reused from walk to walk so walks do not allocate.
+    // Walks nest (a hook run by one may start another): each level has its own list.
+    class Scratch {
+    public:
+        explicit Scratch(World& world);
+        ~Scratch() { --world_.scratchDepth_; }
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+        std::vector<GameObject*>& list;
+
+    private:
+        World& world_;
+    };
+
     World(const Time& time, RoutineScheduler& routines);
     ~World();
     World(const World&) = delete;
@@ -41,7 +55,8 @@ public:
     void clearAll();
 
     // Objects and components.
-    GameObject& createObject(std::string name, Transform* parent);
+    // A new object; one made inactive (activeSelf false) wakes nothing until it is activated.
+    GameObject& createObject(std::string name, Transform* parent, bool active = true);
     Component& attach(GameObject& object, std::unique_ptr<Component> component, std::uint8_t hooks);
     void setActive(GameObject& object, bool active);
     void setEnabled(Component& component, bool enabled);
@@ -112,6 +127,8 @@ private:
     HookList lateUpdates_{2};
     HookList starts_{3};
     std::vector<PendingDestroy> destroyQueue_;
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> scratch_;
+    std::size_t scratchDepth_ = 0;
 };
 
 }  // namespace eng
