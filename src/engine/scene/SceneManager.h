@@ -1,6 +1,6 @@
 #pragma once
 // Scenes by name and build index. A scene is registered with a builder that makes its objects
-// (code today, a loaded scene file later); loading runs the builder into a fresh scene whose
+// (code, or a scene file: sceneFileBuilder in SceneFile.h); loading runs the builder into a fresh scene whose
 // objects get no hooks yet, then switches it in as one step: the old scene's objects are
 // destroyed (not the survivors of DontDestroyOnLoad), every onCreate and onEnable of the new
 // scene runs, and the scene-loaded listeners hear of it. The starts follow in the next frame,
