@@ -65,22 +65,31 @@ void noteRecord(std::type_index type, std::function<const TypeInfo&()> resolve,
 void noteMap(std::type_index type, ValueType valueType);
 
 // The Value forms. Throw StreamError naming the field that failed.
+// The registered type of a record, looked up once.
+template <typename T>
+const TypeInfo& recordType() {
+    static const TypeInfo& type = registerType<T>();
+    return type;
+}
+
 template <typename T>
 Value recordToValue(const T& record) {
-    const auto& fields = storedFields(registerType<T>());
+    static const auto& fields = storedFields(recordType<T>());
     Value::List values;
     values.reserve(fields.size());
     for (const FieldInfo* f : fields) {
         CallResult got = f->get(record);
         if (!got) throw StreamError(got.error());
-        values.push_back(got.value());
+        // `got` is ours and dies here: its value (a whole subtree for a nested record) is moved
+        // out rather than copied, which would copy every leaf once per level.
+        values.push_back(std::move(const_cast<Value&>(got.value())));
     }
     return Value(std::move(values));
 }
 template <typename T>
 void recordFromValue(const Value& v, T& out) {
-    const TypeInfo& type = registerType<T>();
-    const auto& fields = storedFields(type);
+    const TypeInfo& type = recordType<T>();
+    static const auto& fields = storedFields(type);
     if (v.kind() != ValueKind::List || v.asList().size() != fields.size())
         throw StreamError(type.name() + ": expected the list of its " + std::to_string(fields.size()) +
                           " stored fields, got " + v.describe());
@@ -98,7 +107,7 @@ template <typename T>
 struct ValueTraits<T, std::enable_if_t<stream::IsRecord<T>::value>> {
     static ValueType type() {
         stream::noteRecord(
-            typeid(T), []() -> const TypeInfo& { return registerType<T>(); },
+            typeid(T), []() -> const TypeInfo& { return stream::recordType<T>(); },
             [] { return stream::recordToValue(T{}); });
         ValueType t{ValueKind::List};
         t.elementAny = true;

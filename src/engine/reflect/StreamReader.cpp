@@ -20,9 +20,12 @@ class Reader {
 public:
     Reader(const json* types, bool named) : types_(types), named_(named) {}
 
-    Value value(const json& j, const ValueType& t) {
+    Value value(const json& j, const ValueType& t) { return value(j, t, shapeOf(t)); }
+
+    // With the type's shape looked up already (per field and per list, not per value).
+    Value value(const json& j, const ValueType& t, Shape* s) {
         if (t.any) return any(j);
-        if (Shape* s = shapeOf(t)) {
+        if (s) {
             switch (s->sort) {
                 case Shape::Sort::Record:
                     return record(j, resolved(*s));
@@ -69,11 +72,12 @@ public:
             case ValueKind::List: {
                 if (!j.is_array()) mismatch("a list", j);
                 ValueType e = elementOf(t);
+                Shape* es = shapeOf(e);
                 Value::List list;
                 list.reserve(j.size());
                 for (std::size_t i = 0; i < j.size(); ++i)
-                    list.push_back(
-                        at([i] { return "[" + std::to_string(i) + "]"; }, [&] { return value(j[i], e); }));
+                    list.push_back(at([i] { return "[" + std::to_string(i) + "]"; },
+                                      [&] { return value(j[i], e, es); }));
                 return list;
             }
             case ValueKind::Object:
@@ -172,7 +176,7 @@ private:
                 if (i == fields.size())
                     throw StreamError(s.info->name() + " has no stored field \"" + item.key() + "\"");
                 values[i] = at([&] { return s.info->name() + "." + item.key(); },
-                               [&] { return value(item.value(), s.fieldTypes[i]); });
+                               [&] { return value(item.value(), s.fieldTypes[i], s.fieldShapes[i]); });
             }
             return values;
         }
@@ -186,7 +190,7 @@ private:
             if (i < 0) continue;  // a field this version no longer has
             auto u = static_cast<std::size_t>(i);
             values[u] = at([&] { return s.info->name() + "." + fields[u]->name(); },
-                           [&] { return value(j[p + 1], s.fieldTypes[u]); });
+                           [&] { return value(j[p + 1], s.fieldTypes[u], s.fieldShapes[u]); });
         }
         return values;
     }
@@ -231,10 +235,11 @@ private:
         if (!j.is_object()) mismatch("a table", j);
         Value::List pairs;
         pairs.reserve(j.size());
+        Shape* vs = shapeOf(s.valueType);
         for (const auto& item : j.items())
             pairs.push_back(
                 Value::List{Value(item.key()), at([&] { return "[\"" + item.key() + "\"]"; },
-                                                  [&] { return value(item.value(), s.valueType); })});
+                                                  [&] { return value(item.value(), s.valueType, vs); })});
         return pairs;
     }
 

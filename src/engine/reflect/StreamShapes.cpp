@@ -28,8 +28,10 @@ Shape* shapeOf(const ValueType& t) {
 Shape& resolved(Shape& s) {
     if (!s.info) {
         const TypeInfo& info = s.resolve();
-        for (const FieldInfo* f : storedFields(info))
+        for (const FieldInfo* f : storedFields(info)) {
             s.fieldTypes.push_back(f->type());
+            s.fieldShapes.push_back(shapeOf(f->type()));
+        }
         s.info = &info;
     }
     return s;

@@ -21,6 +21,7 @@ struct Shape {
     std::function<Value()> defaults;
     const TypeInfo* info = nullptr;
     std::vector<ValueType> fieldTypes;
+    std::vector<Shape*> fieldShapes;  // of the field types, null for plain ones
     std::optional<Value> defaultValue;
     // Maps: the type of their values.
     ValueType valueType;

@@ -20,9 +20,12 @@ class Writer {
 public:
     explicit Writer(bool named) : named_(named) {}
 
-    json value(const Value& v, const ValueType& t) {
+    json value(const Value& v, const ValueType& t) { return value(v, t, shapeOf(t)); }
+
+    // With the type's shape looked up already (per field and per list, not per value).
+    json value(const Value& v, const ValueType& t, Shape* s) {
         if (t.any) return any(v);
-        if (Shape* s = shapeOf(t)) {
+        if (s) {
             switch (s->sort) {
                 case Shape::Sort::Record:
                     return record(v, resolved(*s));
@@ -58,10 +61,12 @@ public:
             case ValueKind::List: {
                 json a = json::array();
                 ValueType e = elementOf(t);
+                Shape* es = shapeOf(e);
                 const auto& list = v.asList();
+                a.get_ref<json::array_t&>().reserve(list.size());
                 for (std::size_t i = 0; i < list.size(); ++i)
-                    a.push_back(
-                        at([i] { return "[" + std::to_string(i) + "]"; }, [&] { return value(list[i], e); }));
+                    a.push_back(at([i] { return "[" + std::to_string(i) + "]"; },
+                                   [&] { return value(list[i], e, es); }));
                 return a;
             }
             case ValueKind::Object:
@@ -115,9 +120,10 @@ private:
             throw StreamError(s.info->name() + ": the record's value does not list its stored fields");
         const auto& values = v.asList();
         json out = named_ ? json::object() : json::array({typeIndex(s)});
+        if (!named_) out.get_ref<json::array_t&>().reserve(fields.size() + 1);
         for (std::size_t i = 0; i < fields.size(); ++i) {
             json field = at([&] { return s.info->name() + "." + fields[i]->name(); },
-                            [&] { return value(values[i], s.fieldTypes[i]); });
+                            [&] { return value(values[i], s.fieldTypes[i], s.fieldShapes[i]); });
             if (named_)
                 out[fields[i]->name()] = std::move(field);
             else
@@ -128,10 +134,11 @@ private:
 
     json map(const Value& v, const Shape& s) {
         json out = json::object();
+        Shape* vs = shapeOf(s.valueType);
         for (const Value& pair : v.asList()) {
             const std::string& key = pair.asList().at(0).asString();
             out[key] = at([&] { return "[\"" + key + "\"]"; },
-                          [&] { return value(pair.asList().at(1), s.valueType); });
+                          [&] { return value(pair.asList().at(1), s.valueType, vs); });
         }
         return out;
     }

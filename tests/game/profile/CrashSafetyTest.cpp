@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <string>
@@ -50,17 +51,26 @@ int drainReports(int from, int last) {
     return last;
 }
 
+// Saves the profile read from the store as save n + 1; how long the save took, in microseconds.
+int timedSave(game::UserData& user) {
+    int n = user.CoinNum() + 1;
+    user.CoinNum(n);
+    user.SetFlag(flagOf(n), n);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(ProfileStore::SaveUserData(user));
+    auto took = std::chrono::steady_clock::now() - start;
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+}
+
 TEST_F(StoreTest, SavesSurviveKillsAtRandomMoments) {
     auto first = ProfileStore::LoadAtStartup();
     ASSERT_TRUE(first);
-    first->CoinNum(1);
-    first->SetFlag(flagOf(1), 1);
-    ASSERT_TRUE(ProfileStore::SaveUserData(*first));
-
-    std::mt19937 rng(20240501);
-    std::uniform_int_distribution<int> moment(0, 3000);  // microseconds into the saving
+    // Kills land anywhere within about two saves; how long a save takes depends on the disk and
+    // on the machine's load, so it is measured as the test goes.
+    int saveMicros = timedSave(*first);
     int newest = 1;
     int advanced = 0;  // kills after which a newer save was on disk
+    std::mt19937 rng(20240501);
 
     for (int kill = 0; kill < kKills; ++kill) {
         int fds[2];
@@ -75,7 +85,7 @@ TEST_F(StoreTest, SavesSurviveKillsAtRandomMoments) {
         int ready = -1;
         ASSERT_EQ(read(fds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready))
             << "the child could not start";
-        usleep(static_cast<useconds_t>(moment(rng)));
+        usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 2 * saveMicros)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -95,10 +105,14 @@ TEST_F(StoreTest, SavesSurviveKillsAtRandomMoments) {
         ASSERT_EQ(back->GetFlag(flagOf(saved)), saved);
         advanced += saved > newest ? 1 : 0;
         newest = saved;
+        if (kill % 20 == 19) {
+            saveMicros = (saveMicros + timedSave(*back)) / 2;
+            newest = back->CoinNum();
+        }
     }
     EXPECT_TRUE(brokenFiles(writable()).empty()) << "no stored file was ever damaged";
     EXPECT_FALSE(loggedSomething("from its backup"));
-    // Both kinds of moment must have been hit: before a save was complete and after.
+    // The kills must have hit both kinds of moment: before a save was complete and after.
     EXPECT_GT(advanced, kKills / 20);
     EXPECT_LT(advanced, kKills - kKills / 20);
 }
