@@ -12,7 +12,9 @@ namespace eng {
 namespace {
 
 std::string quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string q(1, '"');  // appended: g++ 12 at -O3 warns falsely (-Wrestrict) on "\"" + text
+    q.append(s).append(1, '"');
+    return q;
 }
 
 // The live components of o and, when deep, of its active descendants. Taken before any

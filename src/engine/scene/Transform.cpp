@@ -212,6 +212,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     gameObject().world_->hierarchyChanged(gameObject());
 }
 
+std::vector<Ref<GameObject>> Transform::childObjects() const {
+    std::vector<Ref<GameObject>> out;
+    out.reserve(children_.size());
+    for (Transform* c : children_)
+        out.emplace_back(&c->gameObject());
+    return out;
+}
+
 Transform& Transform::GetChild(std::size_t i) const {
     if (i >= children_.size())
         throw std::out_of_range("'" + gameObject().name() + "' has " + std::to_string(children_.size()) +

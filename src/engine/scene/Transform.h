@@ -67,6 +67,9 @@ public:
     bool IsChildOf(const Transform& other) const;
 
     std::size_t childCount() const { return children_.size(); }
+    // The children's objects in order, as Refs: a list to walk while the walk's own calls add,
+    // move or destroy children.
+    std::vector<Ref<GameObject>> childObjects() const;
     // std::out_of_range when i >= childCount().
     Transform& GetChild(std::size_t i) const;
     // A descendant by name, or by a path of names like "Panel/Button"; nullptr when none.

@@ -7,18 +7,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
+#include "game/core/VelaUtility.h"
 
 namespace game {
 
 namespace {
-
-std::vector<eng::Ref<eng::GameObject>> childrenOf(const eng::Transform& t) {
-    std::vector<eng::Ref<eng::GameObject>> out;
-    out.reserve(t.childCount());
-    for (std::size_t i = 0; i < t.childCount(); ++i)
-        out.emplace_back(&t.GetChild(i).gameObject());
-    return out;
-}
 
 std::string withoutClone(std::string name) {
     for (auto at = name.find(eng::kCloneSuffix); at != std::string::npos;
@@ -29,7 +22,7 @@ std::string withoutClone(std::string name) {
 
 template <typename Copy>
 eng::GameObject& fill(eng::Transform& t, const std::string& templateName, bool dontTouchSameObj, Copy copy) {
-    const auto children = childrenOf(t);
+    const auto children = t.childObjects();
     eng::GameObject* kept = nullptr;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         eng::GameObject* child = it->get();
@@ -57,14 +50,13 @@ void TransformExtension::Reset(eng::Transform& t) {
 }
 
 void TransformExtension::Clear(eng::Transform& t) {
-    const auto children = childrenOf(t);
+    const auto children = t.childObjects();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (eng::GameObject* child = it->get()) eng::Destroy(child);
 }
 
 void TransformExtension::DisableChild(eng::Transform& t) {
-    for (const auto& child : childrenOf(t))
-        if (child) child->SetActive(false);
+    VelaUtility::setActiveChild(t.gameObject(), false);
 }
 
 eng::GameObject& TransformExtension::FillObject(eng::Transform& t, const eng::GameObject& templ,

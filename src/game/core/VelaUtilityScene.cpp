@@ -8,15 +8,6 @@ namespace game {
 
 namespace {
 
-// The children of t, taken before any of them is switched: their hooks may change the list.
-std::vector<eng::Ref<eng::GameObject>> childrenOf(const eng::Transform& t) {
-    std::vector<eng::Ref<eng::GameObject>> out;
-    out.reserve(t.childCount());
-    for (std::size_t i = 0; i < t.childCount(); ++i)
-        out.emplace_back(&t.GetChild(i).gameObject());
-    return out;
-}
-
 void setLayerBelow(eng::Transform& t, int layer) {
     for (std::size_t i = 0; i < t.childCount(); ++i) {
         eng::GameObject& child = t.GetChild(i).gameObject();
@@ -43,7 +34,7 @@ void VelaUtility::setToChild(eng::GameObject& obj, eng::GameObject* parent, glm:
 }
 
 void VelaUtility::setActiveChild(eng::GameObject& obj, bool active) {
-    for (const auto& child : childrenOf(obj.transform()))
+    for (const auto& child : obj.transform().childObjects())
         if (child) child->SetActive(active);
 }
 

@@ -15,12 +15,8 @@ using scene_test::journal;
 using scene_test::Lines;
 using scene_test::Listener;
 
-class Messages : public scene_test::SceneTest {
+class Messages : public scene_test::ComponentTest {
 protected:
-    Messages() {
-        scene_test::registerTestComponents();
-        journal().clear();
-    }
     Listener& listener(GameObject& o, const std::string& label) {
         auto& l = o.AddComponent<Listener>();
         l.label = label;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "SceneTestSupport.h"
 #include "TestComponents.h"
 #include "engine/scene/SceneFile.h"
@@ -14,13 +12,8 @@ using scene_test::Gear;
 using scene_test::journal;
 using scene_test::Lines;
 
-class SceneFiles : public scene_test::SceneTest {
+class SceneFiles : public scene_test::ComponentTest {
 protected:
-    SceneFiles() {
-        scene_test::registerTestComponents();
-        journal().clear();
-    }
-    eng::Resources fixtures{std::filesystem::path(__FILE__).parent_path() / "fixtures"};
     eng::SceneManager& scenes = engine.scenes();
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "SceneTestSupport.h"
@@ -17,12 +16,8 @@ using scene_test::Gear;
 using scene_test::journal;
 using scene_test::Lines;
 
-class Templates : public scene_test::SceneTest {
+class Templates : public scene_test::ComponentTest {
 protected:
-    Templates() {
-        scene_test::registerTestComponents();
-        journal().clear();
-    }
     std::shared_ptr<const eng::Template> quiver() {
         return eng::Template::load("templates/quiver.json", fixtures);
     }
@@ -31,7 +26,6 @@ protected:
         if (!t) throw std::runtime_error(std::string("no child ") + path);
         return t->gameObject();
     }
-    eng::Resources fixtures{std::filesystem::path(__FILE__).parent_path() / "fixtures"};
 };
 
 // Every reference of a copy of the quiver points inside that copy.
