@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SceneTestSupport.h"
-#include "TestComponents.h"
+#include "ComponentTest.h"
 #include "engine/reflect/Invoke.h"
 #include "engine/reflect/TypeRegistry.h"
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SceneTestSupport.h"
-#include "TestComponents.h"
+#include "ComponentTest.h"
 #include "engine/scene/SceneFile.h"
 
 namespace {

@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "SceneTestSupport.h"
-#include "TestComponents.h"
+#include "ComponentTest.h"
 #include "engine/base/Errors.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"

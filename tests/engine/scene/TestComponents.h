@@ -4,15 +4,12 @@
 // into one journal.
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "SceneTestSupport.h"
 #include "engine/base/Protected.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/store/Resources.h"
 
 namespace scene_test {
 
@@ -84,15 +81,5 @@ void describe(eng::TypeBuilder<Listener>& t);
 void describe(eng::TypeBuilder<Echo>& t);
 
 void registerTestComponents();
-
-// A scene test with these components registered, an empty journal and the fixture files.
-class ComponentTest : public SceneTest {
-protected:
-    ComponentTest() {
-        registerTestComponents();
-        journal().clear();
-    }
-    eng::Resources fixtures{std::filesystem::path(__FILE__).parent_path() / "fixtures"};
-};
 
 }  // namespace scene_test
