@@ -209,8 +209,21 @@ void BulletScene::clear() {
         remove(*entries_.back()->collider);
 }
 
+void BulletScene::wakeTouching(const btCollisionObject& o) {
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == &o   ? m->getBody1()
+                                         : m->getBody1() == &o ? m->getBody0()
+                                                               : nullptr;
+        if (const ColliderEntry* e = entryOf(other); e && e->dynamic()) e->rigid()->activate(true);
+    }
+}
+
 void BulletScene::takeOut(ColliderEntry& e) {
     if (!e.object || !e.object->getBroadphaseHandle()) return;
+    // What rested on it falls.
+    wakeTouching(*e.object);
     if (btRigidBody* r = e.rigid())
         world_->removeRigidBody(r);
     else
@@ -304,6 +317,7 @@ void BulletScene::setPose(ColliderEntry& e, const btTransform& t) {
         if (e.dynamic()) r->activate(true);
     } else {
         e.object->setWorldTransform(t);
+        wakeTouching(*e.object);
     }
     world_->updateSingleAabb(e.object.get());
 }

@@ -72,6 +72,7 @@ private:
 
     void build(ColliderEntry& e, Rigidbody* body);
     void takeOut(ColliderEntry& e);
+    void wakeTouching(const btCollisionObject& o);
     void putIn(ColliderEntry& e);
     void sync(ColliderEntry& e, bool forStep);
     void setPose(ColliderEntry& e, const btTransform& t);

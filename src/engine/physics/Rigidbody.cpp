@@ -20,6 +20,11 @@ float checked(float value, float lowest, const char* what) {
     return value;
 }
 
+[[noreturn]] void badMode(const char* operation, ForceMode mode) {
+    throw std::invalid_argument(std::string(operation) + ": force mode " +
+                                std::to_string(static_cast<int>(mode)) + " does not exist");
+}
+
 }  // namespace
 
 void Rigidbody::checkFinite(glm::vec3 v, const char* what) {
@@ -100,8 +105,7 @@ void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
             queued_.impulse += force * mass_;
             break;
         default:
-            throw std::invalid_argument("AddForce: force mode " + std::to_string(static_cast<int>(mode)) +
-                                        " does not exist");
+            badMode("AddForce", mode);
     }
 }
 
@@ -125,8 +129,7 @@ void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
             queued_.angularVelocityChange += torque;
             break;
         default:
-            throw std::invalid_argument("AddTorque: force mode " + std::to_string(static_cast<int>(mode)) +
-                                        " does not exist");
+            badMode("AddTorque", mode);
     }
 }
 

@@ -99,7 +99,8 @@ TEST_F(Bodies, AKinematicBodyMovedByItsTransformPushesADynamicOne) {
     body(pusher).setIsKinematic(true);
     auto& crate = box("Crate", {0, 0.5f, 0});
     body(crate);
-    simulate(0.5f);  // settled, asleep
+    simulate(3);
+    ASSERT_TRUE(crate.GetComponent<Rigidbody>()->IsSleeping());
     for (int i = 0; i < 120; ++i) {
         pusher.transform().setPosition(pusher.transform().position() + glm::vec3(0.05f, 0, 0));
         engine.tick(1.0f / 60);
@@ -109,6 +110,40 @@ TEST_F(Bodies, AKinematicBodyMovedByItsTransformPushesADynamicOne) {
     EXPECT_NEAR(pusher.transform().position().y, 0.5f, 1e-4f);
     EXPECT_GT(crate.transform().position().x, 3.8f);
     EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
+}
+
+// A body asleep on a platform falls once the platform goes or is moved from under it.
+TEST_F(Bodies, ASleepingBodyFallsWhenWhatHeldItGoes) {
+    for (bool destroy : {true, false}) {
+        auto& platform = box("Platform", {0, 1, 0}, {2, 0.2f, 2});
+        auto& crate = box("Crate", {0, 1.6f, 0});
+        auto& rb = body(crate);
+        simulate(3);
+        ASSERT_TRUE(rb.IsSleeping());
+        if (destroy)
+            eng::Destroy(platform);
+        else
+            platform.transform().setPosition({5, 1, 0});
+        simulate(0.5f);
+        EXPECT_LT(crate.transform().position().y, 0.5f) << (destroy ? "destroyed" : "moved");
+        eng::Destroy(crate);
+        if (!destroy) eng::Destroy(platform);
+        simulate(0.1f);
+    }
+}
+
+// Put to sleep, a body stays where it is under gravity until something wakes it.
+TEST_F(Bodies, SleepHoldsABodyUntilItIsWoken) {
+    auto& crate = box("Crate", {0, 5, 0});
+    auto& rb = body(crate);
+    rb.Sleep();
+    simulate(0.5f);
+    EXPECT_TRUE(rb.IsSleeping());
+    EXPECT_EQ(crate.transform().position().y, 5);
+    rb.WakeUp();
+    simulate(0.5f);
+    EXPECT_FALSE(rb.IsSleeping());
+    EXPECT_LT(crate.transform().position().y, 4);
 }
 
 struct Push {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -79,6 +81,47 @@ TEST_F(World, BadSettingsAndSecondWorldsAreRefused) {
     EXPECT_EQ(physics.settings().substep, eng::PhysicsSettings{}.substep);
     EXPECT_THROW(eng::PhysicsWorld second(engine), std::logic_error);
     EXPECT_EQ(&eng::PhysicsWorld::current(), &physics);
+}
+
+TEST_F(World, ComponentsRefuseBadValuesAndKeepTheirOwn) {
+    auto& o = GameObject::Create("Thing");
+    auto& box = o.AddComponent<eng::BoxCollider>();
+    auto& capsule = o.AddComponent<eng::CapsuleCollider>();
+    auto& rb = o.AddComponent<eng::Rigidbody>();
+    const std::vector<std::function<void()>> bad = {
+        [&] { rb.setMass(0); },
+        [&] { rb.setDrag(-1); },
+        [&] {
+            rb.setVelocity({NAN, 0, 0});
+        },
+        [&] {
+            rb.AddForce({0, INFINITY, 0});
+        },
+        [&] {
+            rb.AddForce({1, 0, 0}, static_cast<eng::ForceMode>(9));
+        },
+        [&] {
+            rb.AddTorque({1, 0, 0}, static_cast<eng::ForceMode>(-1));
+        },
+        [&] {
+            rb.AddExplosionForce(10, {0, 0, 0}, -1);
+        },
+        [&] { rb.setCollisionDetectionMode(static_cast<eng::CollisionDetectionMode>(7)); },
+        [&] {
+            box.setSize({1, -1, 1});
+        },
+        [&] { box.setBounciness(1.5f); },
+        [&] { box.setFriction(NAN); },
+        [&] { capsule.setDirection(3); },
+    };
+    for (std::size_t i = 0; i < bad.size(); ++i)
+        EXPECT_THROW(bad[i](), std::invalid_argument) << "case " << i;
+    EXPECT_EQ(rb.mass(), 1);
+    EXPECT_EQ(rb.velocity(), glm::vec3(0));
+    EXPECT_EQ(box.size(), glm::vec3(1));
+    EXPECT_EQ(capsule.direction(), 1);
+    simulate(0.1f);
+    EXPECT_TRUE(std::isfinite(o.transform().position().y));
 }
 
 // A world made after the objects takes them in; one that goes before them lets them go, and
