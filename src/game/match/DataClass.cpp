@@ -1,0 +1,102 @@
+#include "game/match/DataClass.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/content/DualSeasonOrigianlData.h"
+#include "game/content/ItemOriginalData.h"
+#include "game/content/LoaderComponents.h"
+#include "game/content/SeasonOriginalData.h"
+#include "game/match/MatchSeams.h"
+#include "game/profile/ProfileStore.h"
+#include "game/profile/UserData.h"
+#include "game/profile/VelaFileManager.h"
+
+namespace game {
+
+namespace {
+
+eng::Ref<DataClass>& instanceSlot() {
+    static eng::Ref<DataClass> slot;
+    return slot;
+}
+
+// The combined options, in the order the match reads them.
+constexpr ItemOptionType kFinalOptionOrder[] = {ItemOptionType::BullsShot,    ItemOptionType::ExtendArrow,
+                                                ItemOptionType::Range,        ItemOptionType::ShakeDecrease,
+                                                ItemOptionType::WindDecrease, ItemOptionType::AimTimeExtend};
+
+}  // namespace
+
+DataClass* DataClass::Instance() {
+    return instanceSlot().get();
+}
+
+void DataClass::onCreate() {
+    if (Instance() || !SceneHoldsTag(gameObject().scene(), kStartSceneTag)) {
+        eng::Destroy(gameObject());
+        return;
+    }
+    instanceSlot() = this;
+    gameData.Attach(userData_, &appData);
+}
+
+void DataClass::onDestroy() {
+    if (Instance() == this) instanceSlot().reset();
+}
+
+void DataClass::SetUserData(std::shared_ptr<UserData> profile) {
+    userData_ = std::move(profile);
+    gameData.Attach(userData_, &appData);
+}
+
+bool DataClass::LoadUserData() {
+    std::shared_ptr<UserData> profile = ProfileStore::LoadAtStartup();
+    if (!profile) return false;
+    SetUserData(std::move(profile));
+    return true;
+}
+
+void DataClass::DataInit() {
+    if (!userData_) throw std::logic_error("DataClass.DataInit: no profile has been read");
+    if (PacificClock* clock = PacificClock::current()) clock->UpdateDiffToPDTTime(*this);
+    ItemOriginalData::MakeList();
+    SingleSeasonOrigianlData::MakeList();
+    DualSeasonOrigianlData::MakeList();
+    HuntingSeasonOriginalData::MakeList();
+    if (userData_->firstPlayTime == 0) userData_->firstPlayTime = eng::DateTime::Now().ToOADate();
+    if (PacificClock* clock = PacificClock::current()) clock->UpdateAttendance(*userData_);
+    userData_->recordData.GrowSeasonLists(appData.huntingMissionCountRatioPerLevel);
+}
+
+bool DataClass::SaveUserData() {
+    if (!userData_) {
+        eng::log::error("DataClass: there is no profile to save");
+        return false;
+    }
+    // The file store writes its cached record: make sure that record holds the live profile,
+    // which a cloud load may have replaced.
+    VelaFileManager::Record record = VelaFileManager::GetVelaFileData(ProfileStore::kFileName);
+    if (!record) {
+        eng::log::error("DataClass: the profile was never read through the file store, so it is not saved");
+        return false;
+    }
+    if (record->fileBody.as<UserData>() != userData_) record->FileBody(eng::StreamObject(userData_));
+    return ProfileStore::SaveUserData(*userData_);
+}
+
+void DataClass::UpdateFinalOption() {
+    gameData.finalOption.clear();
+    if (!userData_) return;
+    for (ItemOptionType kind : kFinalOptionOrder)
+        gameData.finalOption.push_back(userData_->GetFinalItemOptionAmount(kind));
+}
+
+bool DataClass::IsEnlargerBonusTime() {
+    return userData_ && userData_->IsEnlargerBonusTime();
+}
+
+bool DataClass::IsEnlargerAdPopTime() {
+    return !gameData.AdViewFlag && !IsEnlargerBonusTime();
+}
+
+}  // namespace game

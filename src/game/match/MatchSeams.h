@@ -1,0 +1,70 @@
+#pragma once
+// What the match rules ask of subsystems that come later: the screens, the sounds, the mission
+// message, the controller's arrows and the Pacific clock. Each installs itself while it is
+// available (eng::HostSlot); while one is missing the rules skip what it would have done, as a
+// match does without an optional scene component. The pop-ups go through the named-object
+// registry (eng::NamedObjectHost) and new panels through the template provider
+// (TemplateSpawner), which have slots of their own.
+
+#include <string>
+
+#include "engine/fsm/HostSlot.h"
+
+namespace game {
+
+class DataClass;
+struct UserData;
+
+// The in-match boards and menus.
+class MatchBoards : public eng::HostSlot<MatchBoards> {
+public:
+    virtual ~MatchBoards() = default;
+    // The bonus-round board redraws its can counts.
+    virtual void RefreshBonusScoreboard() = 0;
+    // Every duel board shows the set points just scored.
+    virtual void UpdateDuelSetScore() = 0;
+    // The elite board ("scoreboardEliteTarget") pops the bonus of the last shot.
+    virtual void PopEliteBonus(int standardScore, int comboCount, int comboBonus, float shotTime,
+                               int timeBonus) = 0;
+    // The in-match menu, when one is open, redraws for the next shot.
+    virtual void RefreshInMatchMenu() = 0;
+    // The rank panel shows the new elite daily best, when the rank display is switched on.
+    virtual void RefreshRankScore() = 0;
+};
+
+// Sound effects by name ("ten").
+class MatchSounds : public eng::HostSlot<MatchSounds> {
+public:
+    virtual ~MatchSounds() = default;
+    virtual void PlaySound(const std::string& name) = 0;
+};
+
+// The message that announces a cleared mission: "msgMissionSuccess" under "UIAnchor", silent,
+// queued on the toaster.
+class MissionToaster : public eng::HostSlot<MissionToaster> {
+public:
+    virtual ~MissionToaster() = default;
+    virtual void ShowMissionSuccess(const std::string& description) = 0;
+};
+
+// The arrows lying in the field, which the match controller owns.
+class ArrowField : public eng::HostSlot<ArrowField> {
+public:
+    virtual ~ArrowField() = default;
+    // Destroys every arrow fired so far.
+    virtual void ClearArrow() = 0;
+};
+
+// The Pacific-time day and the attendance streak.
+class PacificClock : public eng::HostSlot<PacificClock> {
+public:
+    virtual ~PacificClock() = default;
+    // Asks for the difference between local and Pacific time.
+    virtual void UpdateDiffToPDTTime(DataClass& data) = 0;
+    // True once when a new Pacific day has begun since the last check.
+    virtual bool CheckPDTDayPass(DataClass& data) = 0;
+    // Advances the profile's attendance streak.
+    virtual void UpdateAttendance(UserData& profile) = 0;
+};
+
+}  // namespace game
