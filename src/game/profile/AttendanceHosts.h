@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/base/DateTime.h"
 #include "engine/fsm/HostSlot.h"
 
 namespace eng {
@@ -15,18 +16,20 @@ class GameObject;
 namespace game {
 
 struct AppData;
-class PacificTime;
 struct UserData;
 struct VelaCost;
 
 // The data singleton: owner of the live profile (replaced by a cloud load, so never kept across
-// frames), the tuning record, the Pacific clock offset and the cached leaderboards.
+// frames, and absent until one is read), the tuning record, the Pacific clock offset and the
+// cached leaderboards.
 class DataHost : public eng::HostSlot<DataHost> {
 public:
     virtual ~DataHost() = default;
-    virtual UserData& LiveUserData() = 0;
+    // Null while no profile is live.
+    virtual UserData* LiveUserData() = 0;
     virtual const AppData& LiveAppData() const = 0;
-    virtual PacificTime& Pacific() = 0;
+    // Local time minus Pacific time (PacificTime.h).
+    virtual eng::TimeSpan& TimeDiffToPDT() = 0;
     // Writes the profile file.
     virtual void SaveUserData() = 0;
     // Drops the cached daily leaderboard (board 3).

@@ -38,11 +38,10 @@ void AttReward::UpdateUI() {
 
 void AttReward::SelectSlot(AttRewardSlot* slot) {
     DataHost* data = DataHost::current();
-    if (!data || !slot) return;
-    UserData& user = data->LiveUserData();
-    if (!rewardWaits(user, slot->id)) return;
-    user.attRewardGetTable[static_cast<std::size_t>(slot->id)] = false;
-    if (const VelaCost* reward = rewardOf(data->LiveAppData(), slot->id)) user.AddCost(*reward);
+    UserData* user = data ? data->LiveUserData() : nullptr;
+    if (!user || !slot || !rewardWaits(*user, slot->id)) return;
+    user->attRewardGetTable[static_cast<std::size_t>(slot->id)] = false;
+    if (const VelaCost* reward = rewardOf(data->LiveAppData(), slot->id)) user->AddCost(*reward);
     if (ToastHost* toast = ToastHost::current()) toast->Toast(Localization::shared().get("getReward"));
     UpdateUI();
     data->SaveUserData();
@@ -56,15 +55,15 @@ void AttRewardSlot::Init(int dayIndex) {
 
 void AttRewardSlot::UpdateUI() {
     DataHost* data = DataHost::current();
-    if (!data) return;
-    const UserData& user = data->LiveUserData();
+    const UserData* user = data ? data->LiveUserData() : nullptr;
+    if (!user) return;
     WidgetHost* widgets = WidgetHost::current();
     const VelaCost* reward = rewardOf(data->LiveAppData(), id);
     if (widgets && reward && costControl) widgets->ShowCost(*costControl, *reward);
-    bool waits = rewardWaits(user, id);
+    bool waits = rewardWaits(*user, id);
     if (widgets && buttonImage) widgets->SetButton(*buttonImage, waits, waits ? getSprite : noSprite);
     // Checked: a day of the current streak whose reward was collected.
-    if (checkMarkObj) checkMarkObj->SetActive(!waits && id < user.attendanceCount);
+    if (checkMarkObj) checkMarkObj->SetActive(!waits && id < user->attendanceCount);
     if (widgets && dayText)
         widgets->SetText(*dayText, eng::format::composite("DAY {0}", {std::int64_t{id} + 1}));
 }
@@ -75,7 +74,8 @@ void AttRewardSlot::ButtonAct_Get() {
 
 void AttRewardNewMark::UpdateUI() {
     DataHost* data = DataHost::current();
-    if (data && newMark) newMark->SetActive(IsAttRewardExist(data->LiveUserData()));
+    const UserData* user = data ? data->LiveUserData() : nullptr;
+    if (user && newMark) newMark->SetActive(IsAttRewardExist(*user));
 }
 
 void describe(eng::TypeBuilder<AttReward>& t) {

@@ -20,7 +20,7 @@ constexpr float kTurnedBack = -0.1f;
 
 UserData* liveProfile() {
     DataHost* data = DataHost::current();
-    return data ? &data->LiveUserData() : nullptr;
+    return data ? data->LiveUserData() : nullptr;
 }
 
 struct Window {

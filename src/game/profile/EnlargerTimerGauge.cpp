@@ -54,10 +54,10 @@ void EnlargerTimerGauge::TimerUpdate(float) {
 void EnlargerTimerGauge::TimerComplete() {
     show(timerAnchor, false);
     show(getBonusButton, false);
-    if (DataHost* data = DataHost::current()) {
-        UserData& user = data->LiveUserData();
-        user.startEnlargerBonusTime = 0;
-        user.endEnlargerBonusTime = 0;
+    DataHost* data = DataHost::current();
+    if (UserData* user = data ? data->LiveUserData() : nullptr) {
+        user->startEnlargerBonusTime = 0;
+        user->endEnlargerBonusTime = 0;
     }
     if (EnlargerTimer* timer = EnlargerTimer::Instance()) timer->state = TimerState::Idle;
 }

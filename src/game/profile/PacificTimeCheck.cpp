@@ -1,5 +1,6 @@
 #include "game/profile/PacificTimeCheck.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -19,43 +20,64 @@ bool timeQueryReady() {
     return NTPTime::Instance() && NTPTime::Instance()->isReady;
 }
 
+UserData* liveProfile() {
+    DataHost* data = DataHost::current();
+    return data ? data->LiveUserData() : nullptr;
+}
+
 }  // namespace
+
+void UpdateDiffFromDevice() {
+    if (DataHost* data = DataHost::current()) data->TimeDiffToPDT() = PacificTime::DiffFromDevice();
+}
 
 void UpdateDiffToPDTTime() {
     NTPTime* query = NTPTime::Instance();
     if (!query || !query->isActiveAndEnabled()) return;
-    // The data singleton is looked up when the answer arrives: it may be gone by then.
-    query->GetWWWTime([](bool isSuccess, eng::DateTime nowSave) {
-        if (DataHost* data = DataHost::current())
-            data->Pacific().UpdateDiffToPDTTimeExecute(isSuccess, nowSave);
-    });
+    query->GetWWWTime(&UpdateDiffToPDTTimeExecute);
 }
 
-void CheckAndUpdatePDTDatePass() {
+void UpdateDiffToPDTTimeExecute(bool isSuccess, eng::DateTime nowSave) {
+    // Looked up when the answer arrives: the data singleton may be gone by then.
     DataHost* data = DataHost::current();
-    if (!data) return;
-    UserData& user = data->LiveUserData();
-    eng::DateTime today = data->Pacific().PacificNow().Date();
-    auto last = dayclock::FromStoredDate(user.lastAttendanceDatePDT);
-    if (last && dayclock::WholeDays(*last, today) == 0) return;
-    user.lastAttendanceDatePDT = today.ToOADate();
-    data->ClearDailyRankCache();
-    user.eliteTargetGameData.DailyBestScore(0);
+    if (!data || !isSuccess) return;
+    if (auto diff = PacificTime::DiffFromService(nowSave))
+        data->TimeDiffToPDT() = *diff;
+    else
+        eng::log::warning("Pacific time: the service's time " + nowSave.ToString() +
+                          " has none; offset kept");
 }
 
-void CheckPDTDayPass(eng::Component* routineHost) {
-    if (timeQueryReady() || !routineHost || !routineHost->isActiveAndEnabled()) {
-        CheckAndUpdatePDTDatePass();
-        return;
-    }
+eng::DateTime PacificNow() {
+    DataHost* data = DataHost::current();
+    return PacificTime::Now(data ? data->TimeDiffToPDT() : PacificTime::DiffFromDevice());
+}
+
+bool CheckAndUpdatePDTDatePass() {
+    DataHost* data = DataHost::current();
+    UserData* user = liveProfile();
+    if (!user) return false;
+    eng::DateTime today = PacificNow().Date();
+    auto last = dayclock::FromStoredDate(user->lastAttendanceDatePDT);
+    if (last && dayclock::WholeDays(*last, today) == 0) return false;
+    user->lastAttendanceDatePDT = today.ToOADate();
+    data->ClearDailyRankCache();
+    user->eliteTargetGameData.DailyBestScore(0);
+    return true;
+}
+
+bool CheckPDTDayPass(eng::Component* routineHost) {
+    if (timeQueryReady() || !routineHost || !routineHost->isActiveAndEnabled())
+        return CheckAndUpdatePDTDatePass();
     routineHost->StartCoroutine(CoCheckLastAttendanceDatePDT());
+    return false;
 }
 
 eng::Routine CoCheckLastAttendanceDatePDT() {
-    DataHost* data = DataHost::current();
-    if (!data) co_return;
-    if (data->LiveUserData().lastAttendanceDatePDT == 0) {
-        data->LiveUserData().eliteTargetGameData.DailyBestScore(0);
+    UserData* user = liveProfile();
+    if (!user) co_return;
+    if (user->lastAttendanceDatePDT == 0) {
+        user->eliteTargetGameData.DailyBestScore(0);
         co_return;
     }
     // Real time, so a paused game still ends the wait.

@@ -8,7 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/profile/AttendanceHosts.h"
-#include "game/profile/PacificTime.h"
+#include "game/profile/PacificTimeCheck.h"
 
 namespace game {
 
@@ -30,21 +30,19 @@ std::string LeftTimeToPDTUI::LeftTimeText(double left) {
 }
 
 void LeftTimeToPDTUI::onEnable() {
-    DataHost* data = DataHost::current();
-    if (!data) return;
+    if (!DataHost::current()) return;
     isStart = true;
     nextUpdateTime = realNow();
     show("-");
     if (leftTimeGauge) leftTimeGauge->setLocalScale({1, 1, 1});
-    pdtTime = data->Pacific().PacificNow();
+    pdtTime = PacificNow();
     zeroTime = pdtTime.Date().AddDays(1);
 }
 
 void LeftTimeToPDTUI::onUpdate() {
-    DataHost* data = DataHost::current();
-    if (!isStart || !data || realNow() < nextUpdateTime) return;
+    if (!isStart || !DataHost::current() || realNow() < nextUpdateTime) return;
     nextUpdateTime = realNow() + updateInterval;
-    pdtTime = data->Pacific().PacificNow();
+    pdtTime = PacificNow();
     double left = (zeroTime - pdtTime).TotalSeconds();
     if (left < 0 || left >= fullTimeOf24) {
         zeroTime = pdtTime.Date().AddDays(1);

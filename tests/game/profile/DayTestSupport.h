@@ -12,10 +12,10 @@
 
 #include "ProfileTestContent.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/content/AppData.h"
 #include "game/profile/AttendanceHosts.h"
-#include "game/profile/PacificTime.h"
 #include "game/profile/UserData.h"
 #include "game/profile/VelaCost.h"
 
@@ -41,7 +41,7 @@ private:
     eng::ManualWallClock clock_;
 };
 
-// The data singleton: a fresh profile, the shipped tuning record, a Pacific clock.
+// The data singleton: a fresh profile, the shipped tuning record, the Pacific offset.
 class TestData : public game::DataHost {
 public:
     TestData() : app(profiletest::content()) { install(this); }
@@ -49,15 +49,16 @@ public:
     TestData(const TestData&) = delete;
     TestData& operator=(const TestData&) = delete;
 
-    game::UserData& LiveUserData() override { return user; }
+    game::UserData* LiveUserData() override { return profileLive ? &user : nullptr; }
     const game::AppData& LiveAppData() const override { return app; }
-    game::PacificTime& Pacific() override { return pacific; }
+    eng::TimeSpan& TimeDiffToPDT() override { return timeDiffToPDT; }
     void SaveUserData() override { ++saves; }
     void ClearDailyRankCache() override { ++dailyBoardClears; }
 
     game::UserData user;
     game::AppData app;
-    game::PacificTime pacific;
+    eng::TimeSpan timeDiffToPDT;
+    bool profileLive = true;  // false: none read yet
     int saves = 0;
     int dailyBoardClears = 0;
 };
@@ -94,6 +95,28 @@ public:
     std::map<const eng::GameObject*, Button> buttons;
     std::map<const eng::GameObject*, int> costs;
     std::vector<std::string> toasts;
+};
+
+// The engine's log lines, caught for the object's lifetime.
+class LogLines {
+public:
+    LogLines() {
+        previous_ =
+            eng::log::setSink([this](eng::log::Level, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LogLines() { eng::log::setSink(previous_); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    bool has(const std::string& part) const {
+        for (const auto& line : lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+
+private:
+    eng::log::Sink previous_;
 };
 
 // A fresh folder under the system's temporary folder, removed with everything in it.

@@ -11,7 +11,6 @@
 
 #include "DayTestSupport.h"
 #include "LocalTimeService.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/profile/NTPTimeAnswer.h"
@@ -77,12 +76,9 @@ protected:
     };
 
     void SetUp() override {
-        previous = eng::log::setSink(
-            [this](eng::log::Level, std::string_view line) { logLines.emplace_back(line); });
         query = &eng::GameObject::Create("NTPTime").AddComponent<game::NTPTime>();
         query->address = service.url();
     }
-    void TearDown() override { eng::log::setSink(previous); }
 
     void ask() {
         query->GetWWWTime([this](bool success, eng::DateTime time) {
@@ -104,8 +100,7 @@ protected:
     const eng::TimeSpan seoul{9, 0, 0};
     daytest::TestClock clock{Utc(2026, 3, 1, 12), seoul};
     daytest::LocalTimeService service;
-    std::vector<std::string> logLines;
-    eng::log::Sink previous;
+    daytest::LogLines log;
     Answer answer;
     eng::Engine engine;
     game::NTPTime* query = nullptr;
@@ -184,14 +179,13 @@ TEST_F(TimeQuery, EveryFailureAnswersOnceWithTheDeviceClock) {
         SCOPED_TRACE(c.what);
         query->address = c.setUp();
         answer = Answer{};
-        logLines.clear();
+        log.lines.clear();
         ask();
         runUntilAnswered(0.1f);
         EXPECT_FALSE(answer.success);
         EXPECT_EQ(answer.time.Ticks(), eng::DateTime::Now().Ticks());
         EXPECT_TRUE(query->isReady);
-        ASSERT_FALSE(logLines.empty());
-        EXPECT_NE(logLines.back().find("using the device clock"), std::string::npos) << logLines.back();
+        EXPECT_TRUE(log.has("using the device clock"));
     }
 }
 
@@ -211,6 +205,16 @@ TEST_F(TimeQuery, IsReadyOnlyOnceEveryRunningQueryEnded) {
         engine.tick(0.05f);
     EXPECT_EQ(silentCalls, 1);
     EXPECT_TRUE(query->isReady);
+}
+
+TEST_F(TimeQuery, APausedGameStillEndsTheQuery) {
+    service.server.neverAnswer("/silent");
+    query->address = service.server.url("/silent");
+    query->timeOut = 0.5f;
+    engine.time().setTimeScale(0);
+    ask();
+    runUntilAnswered(0.1f);
+    EXPECT_FALSE(answer.success);
 }
 
 TEST_F(TimeQuery, AQueryStoppedWithItsObjectLeavesTheQueryReady) {

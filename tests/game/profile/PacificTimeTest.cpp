@@ -30,27 +30,40 @@ TEST(PacificOffset, FromTheDeviceIsItsUtcOffsetPlusSevenHoursInAnyZone) {
                               TimeSpan(14, 0, 0)};
     for (TimeSpan zone : zones) {
         daytest::TestClock clock(Utc(2026, 7, 1, 3, 20), zone);
-        game::PacificTime pacific;
-        pacific.UpdateDiffFromDevice();
-        EXPECT_EQ(pacific.timeDiffToPDT, zone + TimeSpan(7, 0, 0)) << zone.TotalHours();
-        EXPECT_EQ(pacific.PacificNow().Ticks(), Utc(2026, 6, 30, 20, 20).Ticks()) << zone.TotalHours();
+        TimeSpan diff = game::PacificTime::DiffFromDevice();
+        EXPECT_EQ(diff, zone + TimeSpan(7, 0, 0)) << zone.TotalHours();
+        EXPECT_EQ(game::PacificTime::Now(diff).Ticks(), Utc(2026, 6, 30, 20, 20).Ticks())
+            << zone.TotalHours();
     }
 }
 
 TEST(PacificOffset, TheServicesTimeCorrectsAWrongDeviceClockAndAFailureKeepsTheOffset) {
     const DateTime truth = Utc(2026, 3, 1, 6, 0);
-    daytest::TestClock clock(truth + TimeSpan(3, 0, 0), TimeSpan(9, 0, 0));  // three hours fast
-    game::PacificTime pacific;
-    pacific.UpdateDiffFromDevice();
-    EXPECT_EQ(pacific.PacificNow().Ticks(), (truth + TimeSpan(3, 0, 0) - TimeSpan(7, 0, 0)).Ticks());
+    const TimeSpan fast(3, 0, 0), behind(7, 0, 0);
+    daytest::TestClock clock(truth + fast, TimeSpan(9, 0, 0));
+    daytest::TestData data;
+    game::UpdateDiffFromDevice();
+    EXPECT_EQ(game::PacificNow().Ticks(), (truth + fast - behind).Ticks());
 
-    pacific.UpdateDiffToPDTTimeExecute(false, DateTime::Now());
-    EXPECT_EQ(pacific.PacificNow().Ticks(), (truth + TimeSpan(3, 0, 0) - TimeSpan(7, 0, 0)).Ticks());
+    game::UpdateDiffToPDTTimeExecute(false, DateTime::Now());
+    EXPECT_EQ(game::PacificNow().Ticks(), (truth + fast - behind).Ticks());
 
-    pacific.UpdateDiffToPDTTimeExecute(true, truth.ToLocalTime());
-    EXPECT_EQ(pacific.PacificNow().Ticks(), (truth - TimeSpan(7, 0, 0)).Ticks());
+    game::UpdateDiffToPDTTimeExecute(true, truth.ToLocalTime());
+    EXPECT_EQ(game::PacificNow().Ticks(), (truth - behind).Ticks());
     clock.advance(TimeSpan(0, 10, 0));  // the device clock carries it forward
-    EXPECT_EQ(pacific.PacificNow().Ticks(), (truth + TimeSpan(0, 10, 0) - TimeSpan(7, 0, 0)).Ticks());
+    EXPECT_EQ(game::PacificNow().Ticks(), (truth + TimeSpan(0, 10, 0) - behind).Ticks());
+
+    // A moment without a Pacific time keeps the offset.
+    daytest::LogLines log;
+    game::UpdateDiffToPDTTimeExecute(true, DateTime(1, 1, 1, 3, 0, 0, eng::DateTimeKind::Local));
+    EXPECT_EQ(game::PacificNow().Ticks(), (truth + TimeSpan(0, 10, 0) - behind).Ticks());
+    EXPECT_TRUE(log.has("offset kept"));
+}
+
+TEST(PacificOffset, WithoutADataSingletonTheDeviceClockServes) {
+    daytest::TestClock clock(Utc(2026, 3, 1, 6, 0), TimeSpan(9, 0, 0));
+    EXPECT_EQ(game::PacificNow().Ticks(), Utc(2026, 2, 28, 23).Ticks());
+    EXPECT_FALSE(game::CheckAndUpdatePDTDatePass());
 }
 
 // A device in Seoul; the profile last saw the Pacific day 1 March 2026.
@@ -63,7 +76,7 @@ protected:
     }
     void at(DateTime utc) {
         clock.setUtc(utc);
-        data.pacific.UpdateDiffFromDevice();
+        game::UpdateDiffFromDevice();
     }
     int dailyBest() const { return data.user.eliteTargetGameData.DailyBestScore(); }
     double storedDay() const { return data.user.lastAttendanceDatePDT; }
@@ -77,12 +90,12 @@ protected:
 
 TEST_F(PacificDay, TheDailyBestResetsAtPacificMidnightWhateverTheLocalDate) {
     at(Utc(2026, 3, 2, 6, 59));  // 15:59 on 2 March in Seoul, still 1 March in the Pacific
-    game::CheckAndUpdatePDTDatePass();
+    EXPECT_FALSE(game::CheckAndUpdatePDTDatePass());
     EXPECT_EQ(dailyBest(), 480);
     EXPECT_EQ(data.dailyBoardClears, 0);
 
     at(Utc(2026, 3, 2, 7, 0));
-    game::CheckAndUpdatePDTDatePass();
+    EXPECT_TRUE(game::CheckAndUpdatePDTDatePass());
     EXPECT_EQ(dailyBest(), 0);
     EXPECT_EQ(announced, std::vector<int>{0});
     EXPECT_EQ(data.dailyBoardClears, 1);
@@ -144,6 +157,7 @@ protected:
     }
 
     class Host : public eng::Component {};
+    daytest::LogLines log;
     daytest::LocalTimeService service;
     eng::Engine engine;
     Host* host = nullptr;
@@ -154,11 +168,12 @@ TEST_F(PacificCheck, AFailedQueryLeavesTheDayToTheDeviceClock) {
     auto& q = timeQuery(service.url());
     at(Utc(2026, 3, 2, 8));  // 2 March in the Pacific by the device
     game::UpdateDiffToPDTTime();
-    game::CheckPDTDayPass(host);
+    EXPECT_FALSE(game::CheckPDTDayPass(host)) << "the answer comes later";
     EXPECT_EQ(dailyBest(), 480) << "waits for the query";
     untilReady(q);
     EXPECT_EQ(storedDay(), DateTime(2026, 3, 2).ToOADate());
     EXPECT_EQ(dailyBest(), 0);
+    EXPECT_TRUE(log.has("HTTP 500; using the device clock"));
 }
 
 TEST_F(PacificCheck, TheServicesDayWinsOverAWrongDeviceClock) {
@@ -171,12 +186,13 @@ TEST_F(PacificCheck, TheServicesDayWinsOverAWrongDeviceClock) {
     untilReady(q);
     EXPECT_EQ(storedDay(), DateTime(2026, 3, 1).ToOADate());
     EXPECT_EQ(dailyBest(), 480);
-    EXPECT_EQ(data.pacific.PacificNow().Ticks(), Utc(2026, 3, 1, 13).Ticks());
+    EXPECT_EQ(game::PacificNow().Ticks(), Utc(2026, 3, 1, 13).Ticks());
 }
 
 TEST_F(PacificCheck, WithoutAnAnswerTheCheckWaitsTenSecondsThenUsesTheDeviceClock) {
     at(Utc(2026, 3, 2, 8));
-    game::CheckPDTDayPass(host);  // no time query in the scene
+    engine.time().setTimeScale(0);  // paused: the wait counts real time
+    game::CheckPDTDayPass(host);    // no time query in the scene
     frames(9, 1.0f);
     EXPECT_EQ(dailyBest(), 480);
     frames(2, 1.0f);
@@ -188,13 +204,22 @@ TEST_F(PacificCheck, ReadyQueriesAndMissingHostsCheckAtOnce) {
     auto& q = timeQuery(service.url());
     q.isReady = true;
     at(Utc(2026, 3, 2, 8));
-    game::CheckPDTDayPass(host);
+    EXPECT_TRUE(game::CheckPDTDayPass(host));
     EXPECT_EQ(dailyBest(), 0);
 
     q.isReady = false;
     at(Utc(2026, 3, 3, 8));
     game::CheckPDTDayPass(nullptr);
     EXPECT_EQ(storedDay(), DateTime(2026, 3, 3).ToOADate());
+}
+
+TEST_F(PacificCheck, BeforeAProfileIsReadTheChecksDoNothing) {
+    data.profileLive = false;
+    at(Utc(2026, 3, 5, 8));
+    EXPECT_FALSE(game::CheckPDTDayPass(host));
+    frames(12, 1.0f);
+    EXPECT_EQ(storedDay(), DateTime(2026, 3, 1).ToOADate());
+    EXPECT_EQ(dailyBest(), 480);
 }
 
 TEST_F(PacificCheck, AProfileThatNeverSawAPacificDayOnlyZeroesTheDailyBest) {

@@ -11,7 +11,6 @@
 #include "DayTestSupport.h"
 #include "engine/base/Config.h"
 #include "engine/base/Crypto.h"
-#include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Engine.h"
@@ -37,8 +36,6 @@ public:
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousSink = eng::log::setSink(
-            [this](eng::log::Level, std::string_view line) { logLines.emplace_back(line); });
         eng::paths::setWritableDir(folder.path());
         reopenStore();
         game::SettingEffects::install(&effects);
@@ -51,7 +48,6 @@ protected:
         eng::Config::setShared(shippedConfig);
         eng::device::setSystemLanguage(std::nullopt);
         game::Localization::shared().setLanguage(game::Localization::kEnglish);
-        eng::log::setSink(previousSink);
     }
 
     std::filesystem::path storeFile() const { return folder.path() / SettingData::kStoreFile; }
@@ -73,16 +69,11 @@ protected:
         reopenStore();
         return start();
     }
-    bool logged(const std::string& part) const {
-        for (const auto& line : logLines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& part) const { return log.has(part); }
 
     const eng::Config shippedConfig = eng::Config::shared();
     daytest::TempFolder folder;
-    std::vector<std::string> logLines;
-    eng::log::Sink previousSink;
+    daytest::LogLines log;
     Effects effects;
     std::unique_ptr<eng::Engine> engine;
 };
@@ -200,7 +191,7 @@ TEST_F(Settings, WithoutAUsableSeedTheStoredClaimIsKeptAsItIs) {
     for (const char* seed : {"", "short", "UPPERCASES", "with space"}) {
         SCOPED_TRACE(seed);
         eng::Config::setShared(eng::Config(nlohmann::json{{"settings", {{"seed", seed}}}}));
-        logLines.clear();
+        log.lines.clear();
         SettingData& s = restart();
         EXPECT_TRUE(s.enter.empty());
         EXPECT_EQ(s.lastRewardAdsCoinTime, "");
