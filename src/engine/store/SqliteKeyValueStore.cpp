@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -80,6 +81,12 @@ public:
     bool inTransaction() const { return sqlite3_get_autocommit(connection_.db) == 0; }
     // Writes wait in one transaction for save().
     bool ensureTransaction() { return inTransaction() || run(begin_.fresh(), "starting a transaction"); }
+    // Runs a statement that changes the store inside that transaction. A change that fails is
+    // lost, so the next save() must not report success.
+    void change(sqlite3_stmt* s, const std::string& what) {
+        if (!ensureTransaction() || !run(s, what)) lostChange = true;
+    }
+    bool lostChange = false;
 
 private:
     int exec(const char* sql, std::string* firstColumn = nullptr);
@@ -128,6 +135,14 @@ std::unique_ptr<SqliteKeyValueStore::Db> SqliteKeyValueStore::Db::open(const std
         (!ours.empty() && db->exec("SELECT key, type, value FROM kv LIMIT 0") != SQLITE_OK)) {
         rc = SQLITE_ERROR;
         error = "is another program's database";
+        return nullptr;
+    }
+
+    // SQLite opens a file it may only read (a newer file format, no write permission) all the
+    // same, and every later write would fail.
+    if (sqlite3_db_readonly(db->connection_.db, "main") == 1) {
+        rc = SQLITE_READONLY;
+        error = "cannot be written";
         return nullptr;
     }
 
@@ -208,8 +223,12 @@ bool SqliteKeyValueStore::save() {
         log::error("key-value store " + file_.string() + ": not saved, the file could not be used");
         return false;
     }
-    if (!db_->inTransaction()) return true;
-    return db_->run(db_->commit_.fresh(), "saving " + file_.string());
+    bool committed = !db_->inTransaction() || db_->run(db_->commit_.fresh(), "saving " + file_.string());
+    if (std::exchange(db_->lostChange, false)) {
+        log::error("key-value store " + file_.string() + ": saved, but without the changes that failed");
+        return false;
+    }
+    return committed;
 }
 
 std::optional<KeyValueStore::Entry> SqliteKeyValueStore::read(const std::string& key) const {
@@ -253,28 +272,25 @@ std::optional<KeyValueStore::Entry> SqliteKeyValueStore::read(const std::string&
 
 void SqliteKeyValueStore::write(const std::string& key, Entry value) {
     if (!db_) return;
-    if (!db_->ensureTransaction()) return;
     sqlite3_stmt* s = db_->upsert_.fresh();
     bindText(s, 1, key);
     sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
     if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(s, 3, *i);
     if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(s, 3, *f);
     if (const std::string* text = std::get_if<std::string>(&value)) bindText(s, 3, *text);
-    db_->run(s, "writing \"" + key + "\"");
+    db_->change(s, "writing \"" + key + "\"");
 }
 
 void SqliteKeyValueStore::erase(const std::string& key) {
     if (!db_) return;
-    if (!db_->ensureTransaction()) return;
     sqlite3_stmt* s = db_->remove_.fresh();
     bindText(s, 1, key);
-    db_->run(s, "deleting \"" + key + "\"");
+    db_->change(s, "deleting \"" + key + "\"");
 }
 
 void SqliteKeyValueStore::eraseAll() {
     if (!db_) return;
-    if (!db_->ensureTransaction()) return;
-    db_->run(db_->removeAll_.fresh(), "deleting every key");
+    db_->change(db_->removeAll_.fresh(), "deleting every key");
 }
 
 }  // namespace eng

@@ -12,15 +12,17 @@ namespace eng {
 
 class SqliteKeyValueStore : public KeyValueStore {
 public:
-    // Opens or creates the store in `file`. A file that cannot be read as a store (corrupt, not
-    // a database, another schema, unreadable) is reported through the log, moved aside as
-    // "<file>.corrupt" (".corrupt.1", ... when taken) and replaced by an empty store. When no
-    // file can be used at all, the store lives in memory and save() reports false.
+    // Opens or creates the store in `file`. A file that cannot be used as a store (corrupt, not
+    // a database, another schema, unreadable, read-only) is reported through the log, moved
+    // aside as "<file>.corrupt" (".corrupt.1", ... when taken) and replaced by an empty store.
+    // When no file can be used at all, the store lives in memory and save() reports false.
     explicit SqliteKeyValueStore(std::filesystem::path file);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
 
+    // False too when a value set or deleted since the last save could not be written (the
+    // file is locked by another program, the disk is full): that change is lost.
     bool save() override;
     // False when the store could not use its file and lives in memory.
     bool persistent() const { return persistent_; }

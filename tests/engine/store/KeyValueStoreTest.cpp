@@ -161,6 +161,16 @@ TEST(SqliteKeyValueStore, BadFilesAreMovedAsideAndTheStoreStartsEmpty) {
                        SQLITE_OK);
              sqlite3_close(db);
          }},
+        {"a database SQLite may only read",
+         [](const fs::path& f) {
+             {
+                 eng::SqliteKeyValueStore good(f);
+                 good.setInt("key1", 1);
+             }
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(18);  // the file format's write version: above 2 a reader must not write
+             io << '\x03';
+         }},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -187,6 +197,31 @@ TEST(SqliteKeyValueStore, BadFilesAreMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(reopened.getInt("fresh"), 1) << c.label;
         EXPECT_FALSE(reopened.movedAside()) << c.label;
     }
+}
+
+TEST(SqliteKeyValueStore, AWriteThatFailsMakesTheNextSaveFail) {
+    TempDir dir;
+    eng::SqliteKeyValueStore store(dir / "prefs.sqlite");
+    store.setInt("kept", 1);
+    ASSERT_TRUE(store.save());
+
+    // Another program holds the write lock, so the next change cannot be written.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    store.setInt("lost", 2);
+    EXPECT_FALSE(store.save()) << "the value set was never stored";
+    EXPECT_TRUE(log.saw("without the changes that failed"));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store.setInt("later", 3);
+    EXPECT_TRUE(store.save()) << "a failure is reported once, by the save after it";
+    eng::SqliteKeyValueStore reopened(dir / "prefs.sqlite");
+    EXPECT_EQ(reopened.getInt("kept"), 1);
+    EXPECT_FALSE(reopened.has("lost"));
+    EXPECT_EQ(reopened.getInt("later"), 3);
 }
 
 TEST(SqliteKeyValueStore, WithoutAUsableFileItKeepsValuesInMemoryAndSaysSo) {
