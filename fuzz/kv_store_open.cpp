@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.setInt("fuzz", 7);
         store.setString("language", "korean");
         saved = store.save();
+        // Nothing else holds the file and the disk has room, so a store that kept its file must
+        // be able to save into it.
         if (store.persistent() != saved) std::abort();
     }
     if (saved) {

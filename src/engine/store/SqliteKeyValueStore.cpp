@@ -118,8 +118,10 @@ std::unique_ptr<SqliteKeyValueStore::Db> SqliteKeyValueStore::Db::open(const std
     if (rc != SQLITE_OK) return failed("cannot be opened");
 
     // Everything is checked before anything is written, so a bad file is moved aside untouched.
+    // The full check, since the quick one passes an index that no longer matches its table and
+    // look-ups through it then fail or answer wrongly; a settings store is small.
     std::string check;
-    if ((rc = db->exec("PRAGMA quick_check", &check)) != SQLITE_OK) return failed("cannot be read");
+    if ((rc = db->exec("PRAGMA integrity_check", &check)) != SQLITE_OK) return failed("cannot be read");
     if (check != "ok") {
         rc = SQLITE_CORRUPT;
         error = "is damaged: " + check;

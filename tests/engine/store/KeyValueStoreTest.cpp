@@ -161,6 +161,20 @@ TEST(SqliteKeyValueStore, BadFilesAreMovedAsideAndTheStoreStartsEmpty) {
                        SQLITE_OK);
              sqlite3_close(db);
          }},
+        {"an index that no longer matches its table",
+         [](const fs::path& f) {
+             {
+                 eng::SqliteKeyValueStore good(f);
+                 good.setString("language", "korean");
+             }
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             std::string bytes(std::istreambuf_iterator<char>(io), {});
+             // The row's key on the table's page; the index on the next page keeps the old key.
+             auto at = bytes.find("language", 4096);
+             ASSERT_LT(at, 8192u);
+             io.seekp(static_cast<std::streamoff>(at));
+             io << "LANGUAGE";
+         }},
         {"a database SQLite may only read",
          [](const fs::path& f) {
              {
