@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/SqliteKeyValueStore.h"
+#include "engine/store/TempDir.h"
 #include "game/content/LoaderComponents.h"
 #include "game/content/Localization.h"
 #include "game/profile/SettingDataHosts.h"
@@ -72,7 +74,7 @@ protected:
     bool logged(const std::string& part) const { return log.has(part); }
 
     const eng::Config shippedConfig = eng::Config::shared();
-    daytest::TempFolder folder;
+    testing_store::TempDir folder;
     daytest::LogLines log;
     Effects effects;
     std::unique_ptr<eng::Engine> engine;
