@@ -27,18 +27,16 @@ std::string flagOf(int save) {
     return "save" + std::to_string(save);
 }
 
-// Save n holds n coins and the flags of every save from 1 to n. Reports 0 once the profile is
-// read, then the number of every save done.
-[[noreturn]] void saveForever(int reportTo) {
-    VelaFileManager::ClearCache();
-    auto user = ProfileStore::LoadAtStartup();
-    if (!user) _exit(3);
+// Save n holds n coins and the flags of every save from 1 to n. The child starts from the
+// profile the parent last read (the cache it was read into comes along with the fork), reports 0
+// once running, then the number of every save done.
+[[noreturn]] void saveForever(game::UserData& user, int reportTo) {
     int ready = 0;
     if (write(reportTo, &ready, sizeof ready) != sizeof ready) _exit(5);
-    for (int n = user->CoinNum() + 1;; ++n) {
-        user->CoinNum(n);
-        user->SetFlag(flagOf(n), n);
-        if (!ProfileStore::SaveUserData(*user)) _exit(4);
+    for (int n = user.CoinNum() + 1;; ++n) {
+        user.CoinNum(n);
+        user.SetFlag(flagOf(n), n);
+        if (!ProfileStore::SaveUserData(user)) _exit(4);
         if (write(reportTo, &n, sizeof n) != sizeof n) _exit(5);
     }
 }
@@ -63,11 +61,11 @@ int timedSave(game::UserData& user) {
 }
 
 TEST_F(StoreTest, SavesSurviveKillsAtRandomMoments) {
-    auto first = ProfileStore::LoadAtStartup();
-    ASSERT_TRUE(first);
-    // Kills land anywhere within about two saves; how long a save takes depends on the disk and
+    std::shared_ptr<game::UserData> live = ProfileStore::LoadAtStartup();
+    ASSERT_TRUE(live);
+    // Kills land anywhere within the first save or so; how long a save takes depends on the disk and
     // on the machine's load, so it is measured as the test goes.
-    int saveMicros = timedSave(*first);
+    int saveMicros = timedSave(*live);
     int newest = 1;
     int advanced = 0;  // kills after which a newer save was on disk
     std::mt19937 rng(20240501);
@@ -79,13 +77,13 @@ TEST_F(StoreTest, SavesSurviveKillsAtRandomMoments) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            saveForever(fds[1]);
+            saveForever(*live, fds[1]);
         }
         close(fds[1]);
         int ready = -1;
         ASSERT_EQ(read(fds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready))
             << "the child could not start";
-        usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 2 * saveMicros)(rng)));
+        usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, saveMicros * 5 / 4)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -105,9 +103,10 @@ TEST_F(StoreTest, SavesSurviveKillsAtRandomMoments) {
         ASSERT_EQ(back->GetFlag(flagOf(saved)), saved);
         advanced += saved > newest ? 1 : 0;
         newest = saved;
+        live = back;
         if (kill % 20 == 19) {
-            saveMicros = (saveMicros + timedSave(*back)) / 2;
-            newest = back->CoinNum();
+            saveMicros = (saveMicros + timedSave(*live)) / 2;
+            newest = live->CoinNum();
         }
     }
     EXPECT_TRUE(brokenFiles(writable()).empty()) << "no stored file was ever damaged";
