@@ -58,20 +58,23 @@ eng::HttpClient& NTPTime::client() {
     return *ownClient_;
 }
 
+void NTPTime::onUpdate() {
+    // Once a frame, before the routines look at their requests.
+    if (running_ > 0) client().poll();
+}
+
 void NTPTime::GetWWWTime(TimeReceive timeRecieve) {
     StartCoroutine(Query(std::move(timeRecieve)));
 }
 
 eng::Routine NTPTime::Query(TimeReceive timeRecieve) {
     Running running(*this);
-    eng::HttpClient& http = client();
-    auto request = http.get(address, timeOut, maxAnswerBytes);
+    auto request = client().get(address, timeOut, maxAnswerBytes);
     // Real time: a paused game (time scale 0) must not hold the query open for ever.
     double timer = 0;
     bool failed = false;
     for (;;) {
         co_await eng::NextFrame{};
-        http.poll();
         if (request->isDone()) break;
         timer += eng::Engine::current().time().unscaledDeltaTime();
         if (timer > timeOut) {
@@ -83,13 +86,13 @@ eng::Routine NTPTime::Query(TimeReceive timeRecieve) {
     std::string why;
     eng::DateTime found;
     if (failed) {
-        why = "GET " + address + ": no answer within " + eng::format::number(timeOut, "0.###") + " s";
+        why = "GET " + request->url() + ": no answer within " + eng::format::number(timeOut, "0.###") + " s";
     } else if (!request->ok()) {
         why = request->error();
     } else if (auto time = ReadTimeAnswer(request->body())) {
         found = time.value().ToLocalTime();
     } else {
-        why = "GET " + address + ": " + time.error();
+        why = "GET " + request->url() + ": " + time.error();
     }
     request.reset();  // an abandoned request is dropped by the client
     running.end();

@@ -6,7 +6,8 @@
 // Every way a query can end calls back once: success with the service's time in local time,
 // or failure with the local time now (no answer within timeOut, an error status, a body
 // without a readable time, a body larger than maxAnswerBytes). isReady is false while a query
-// runs and true once none is running after one has ended.
+// runs and true once none is running after one has ended. The client is polled once a frame
+// while queries run.
 
 #include <cstddef>
 #include <functional>
@@ -45,6 +46,7 @@ public:
 
 protected:
     void onCreate() override;
+    void onUpdate() override;
     void onDestroy() override;
 
 private:
