@@ -6,7 +6,8 @@
 #include "game/content/ItemOriginalData.h"
 #include "game/content/LoaderComponents.h"
 #include "game/content/SeasonOriginalData.h"
-#include "game/match/MatchSeams.h"
+#include "game/profile/Attendance.h"
+#include "game/profile/PacificTimeCheck.h"
 #include "game/profile/ProfileStore.h"
 #include "game/profile/UserData.h"
 #include "game/profile/VelaFileManager.h"
@@ -37,11 +38,21 @@ void DataClass::onCreate() {
         return;
     }
     instanceSlot() = this;
+    DataHost::install(this);
     gameData.Attach(userData_, &appData);
+    // An unlock after the round's save is saved at once.
+    gameData.OnRecordUnlock.OnAction({this, &DataClass::SaveUserData});
+}
+
+void DataClass::onEnable() {
+    if (Instance() == this) UpdateDiffFromDevice();
 }
 
 void DataClass::onDestroy() {
-    if (Instance() == this) instanceSlot().reset();
+    if (Instance() != this) return;
+    gameData.OnRecordUnlock.removeOnAction({this, &DataClass::SaveUserData});
+    if (DataHost::current() == this) DataHost::install(nullptr);
+    instanceSlot().reset();
 }
 
 void DataClass::SetUserData(std::shared_ptr<UserData> profile) {
@@ -58,30 +69,36 @@ bool DataClass::LoadUserData() {
 
 void DataClass::DataInit() {
     if (!userData_) throw std::logic_error("DataClass.DataInit: no profile has been read");
-    if (PacificClock* clock = PacificClock::current()) clock->UpdateDiffToPDTTime(*this);
+    UpdateDiffToPDTTime();
     ItemOriginalData::MakeList();
     SingleSeasonOrigianlData::MakeList();
     DualSeasonOrigianlData::MakeList();
     HuntingSeasonOriginalData::MakeList();
     if (userData_->firstPlayTime == 0) userData_->firstPlayTime = eng::DateTime::Now().ToOADate();
-    if (PacificClock* clock = PacificClock::current()) clock->UpdateAttendance(*userData_);
+    UpdateAttendance(*userData_);
     userData_->recordData.GrowSeasonLists(appData.huntingMissionCountRatioPerLevel);
 }
 
-bool DataClass::SaveUserData() {
+void DataClass::SaveUserData() {
     if (!userData_) {
         eng::log::error("DataClass: there is no profile to save");
-        return false;
+        return;
     }
     // The file store writes its cached record: make sure that record holds the live profile,
     // which a cloud load may have replaced.
     VelaFileManager::Record record = VelaFileManager::GetVelaFileData(ProfileStore::kFileName);
     if (!record) {
         eng::log::error("DataClass: the profile was never read through the file store, so it is not saved");
-        return false;
+        return;
     }
     if (record->fileBody.as<UserData>() != userData_) record->FileBody(eng::StreamObject(userData_));
-    return ProfileStore::SaveUserData(*userData_);
+    ProfileStore::SaveUserData(*userData_);
+}
+
+bool DataClass::TryRoundLevelUp() {
+    bool rose = gameData.TryRoundLevelUp();
+    SaveUserData();
+    return rose;
 }
 
 void DataClass::UpdateFinalOption() {

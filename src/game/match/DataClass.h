@@ -4,8 +4,8 @@
 // operation name: resetting a round and a shot, counting a fired arrow, judging each shot,
 // ending a round (best score, coins, save), duel sets, friend turns and the hunting mission.
 //
-// The first one created in a scene holding an object tagged "StartScene" becomes Instance();
-// any other destroys its object.
+// The first one created in a scene holding an object tagged "StartScene" becomes Instance(), and
+// serves the profile's day and bonus clocks as their DataHost; any other destroys its object.
 
 #include <memory>
 #include <string>
@@ -14,12 +14,13 @@
 #include "engine/scene/Component.h"
 #include "game/content/AppData.h"
 #include "game/match/GameData.h"
+#include "game/profile/AttendanceHosts.h"
 
 namespace game {
 
 struct UserData;
 
-class DataClass : public eng::Component {
+class DataClass : public eng::Component, public DataHost {
 public:
     // Judge results of a single or hunting shot.
     static constexpr int kGoOn = 0;
@@ -32,8 +33,8 @@ public:
 
     std::string unicodeFont;  // font of the font replacement, set in the editor
     GameData gameData;
-    AppData appData;  // filled by the start-up from the content
-    eng::TimeSpan timeDiffToPDT;
+    AppData appData;              // filled by the start-up from the content
+    eng::TimeSpan timeDiffToPDT;  // local time minus Pacific time
 
     // The live profile; null until one is read or set.
     UserData* userData() const { return userData_.get(); }
@@ -50,8 +51,9 @@ public:
     // time, the attendance and the season records grown to the content. Throws
     // std::logic_error when no profile is live.
     void DataInit();
-    // Writes the live profile at the current version; false when nothing was written.
-    bool SaveUserData();
+    // Writes the live profile at the current version (a failure is logged; the stored file
+    // stays as it was).
+    void SaveUserData() override;
     // Rebuilds the combined options of the equipped gear.
     void UpdateFinalOption();
     void SetAdViewFlag(bool flag) { gameData.AdViewFlag = flag; }
@@ -78,7 +80,9 @@ public:
     void ShotArrowElitTarget() { ++gameData.currentShotCount; }
     // Ends the round: clears, best score, the round's coins into the profile, the save.
     void EndRound(bool isCleared);
-    bool TryRoundLevelUp() { return gameData.TryRoundLevelUp(); }
+    // The round's level-up, saved at once: a level and new missions earned after the round's
+    // save would otherwise be lost with the next quit.
+    bool TryRoundLevelUp();
     void NextSingleRound() { gameData.NextSingleRound(); }
     void NextDualRound() { gameData.NextDualRound(); }
     void NextHuntingRound() { gameData.NextHuntingRound(); }
@@ -113,8 +117,17 @@ public:
     void AllFriendShoted();
     void HuntingMissionReset();
 
+    // ---- DataHost
+
+    UserData* LiveUserData() override { return userData_.get(); }
+    const AppData& LiveAppData() const override { return appData; }
+    eng::TimeSpan& TimeDiffToPDT() override { return timeDiffToPDT; }
+    // There is no leaderboard cache to drop until the games service keeps one.
+    void ClearDailyRankCache() override {}
+
 protected:
     void onCreate() override;
+    void onEnable() override;
     void onDestroy() override;
 
 private:

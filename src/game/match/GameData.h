@@ -84,6 +84,8 @@ public:
     VelaAction<> OnArrowHitTarget;
     VelaAction<> OnArrowFire;
     VelaAction<> OnWindChange;
+    // Raised when a round or season record was unlocked, so the profile holding it can be saved.
+    VelaAction<> OnRecordUnlock;
     eng::Protected<int> targetScore = 0;  // unused: the target score is GetTargetScore()
     int rankLoadFlag = 0;                 // rounds finished since the title last reloaded ranks
     eng::Protected<int> playerRemainArrow = 0;
@@ -170,6 +172,7 @@ public:
     void NextDualRound();
     void NextHuntingRound();
     // Unlocks the next round (or the next season) without moving; false when there is none.
+    // Whatever these unlock raises OnRecordUnlock.
     bool OpenNextSingleRound();
     bool OpenNextDualRound();
     bool OpenNextHuntingRound();

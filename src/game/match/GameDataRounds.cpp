@@ -12,65 +12,95 @@ namespace game {
 
 namespace {
 
+// Sets an unlock flag; true when it was not set before.
+bool unlockFlag(eng::Protected<bool>& flag) {
+    if (flag) return false;
+    flag = true;
+    return true;
+}
+
 // The unlock flag is spelt differently in the duel records.
-void unlock(SingleRoundData& r) {
-    r.isUnlock = true;
+bool unlock(SingleRoundData& r) {
+    return unlockFlag(r.isUnlock);
 }
-void unlock(HuntingRoundData& r) {
-    r.isUnlock = true;
+bool unlock(HuntingRoundData& r) {
+    return unlockFlag(r.isUnlock);
 }
-void unlock(DualRoundData& r) {
-    r.isUnlocked = true;
+bool unlock(DualRoundData& r) {
+    return unlockFlag(r.isUnlocked);
 }
+
+// What opening the next round did.
+struct Opened {
+    bool found = false;     // there is a next round
+    bool unlocked = false;  // a record was unlocked that was locked before
+};
 
 // Unlocks the round after `round` of season `season`, else the next season and its first
 // round; with `move`, that round becomes the current one (seasonRef and roundRef are the mode's
-// chosen season and round). False when there is no next round.
+// chosen season and round).
 template <typename Seasons, typename Ref>
-bool openNext(Seasons& seasons, Ref& seasonRef, Ref& roundRef, bool move) {
+Opened openNext(Seasons& seasons, Ref& seasonRef, Ref& roundRef, bool move) {
+    Opened opened;
     auto* season = RecordAt(seasons, seasonRef.season);
-    if (!season || roundRef.round < 0) return false;
+    if (!season || roundRef.round < 0) return opened;
     const auto* content = season->GetOriginal();
     int roundSize =
         content ? static_cast<int>(content->roundSize) : static_cast<int>(season->roundInfo.size());
     int next = roundRef.round + 1;
     if (next < roundSize) {
         if (auto* round = RecordAt(season->roundInfo, next)) {
-            unlock(*round);
+            opened = {true, unlock(*round)};
             if (move) roundRef = {seasonRef.season, next};
-            return true;
+            return opened;
         }
     }
     auto* nextSeason = RecordAt(seasons, seasonRef.season + 1);
-    if (!nextSeason) return false;
-    nextSeason->isUnlock = true;
-    if (!move) return true;
+    if (!nextSeason) return opened;
+    opened = {true, unlockFlag(nextSeason->isUnlock)};
+    if (!move) return opened;
     seasonRef.season += 1;
     roundRef = {seasonRef.season, 0};
-    if (auto* first = RecordAt(nextSeason->roundInfo, 0)) unlock(*first);
-    return true;
+    if (auto* first = RecordAt(nextSeason->roundInfo, 0)) opened.unlocked |= unlock(*first);
+    return opened;
+}
+
+// Raises the event when something was unlocked; whether there was a next round.
+bool announced(const Opened& opened, const VelaAction<>& onUnlock) {
+    if (opened.unlocked) onUnlock.doAction();
+    return opened.found;
 }
 
 }  // namespace
 
 void GameData::NextSingleRound() {
-    if (profile_) openNext(profile_->recordData.singleSeasonInfo, single_, singleRound_, true);
+    if (profile_)
+        announced(openNext(profile_->recordData.singleSeasonInfo, single_, singleRound_, true),
+                  OnRecordUnlock);
 }
 void GameData::NextDualRound() {
-    if (profile_) openNext(profile_->recordData.dualSeasonInfo, dual_, dualRound_, true);
+    if (profile_)
+        announced(openNext(profile_->recordData.dualSeasonInfo, dual_, dualRound_, true), OnRecordUnlock);
 }
 void GameData::NextHuntingRound() {
-    if (profile_) openNext(profile_->recordData.huntingSeasonInfo, hunting_, huntingRound_, true);
+    if (profile_)
+        announced(openNext(profile_->recordData.huntingSeasonInfo, hunting_, huntingRound_, true),
+                  OnRecordUnlock);
 }
 
 bool GameData::OpenNextSingleRound() {
-    return profile_ && openNext(profile_->recordData.singleSeasonInfo, single_, singleRound_, false);
+    return profile_ &&
+           announced(openNext(profile_->recordData.singleSeasonInfo, single_, singleRound_, false),
+                     OnRecordUnlock);
 }
 bool GameData::OpenNextDualRound() {
-    return profile_ && openNext(profile_->recordData.dualSeasonInfo, dual_, dualRound_, false);
+    return profile_ &&
+           announced(openNext(profile_->recordData.dualSeasonInfo, dual_, dualRound_, false), OnRecordUnlock);
 }
 bool GameData::OpenNextHuntingRound() {
-    return profile_ && openNext(profile_->recordData.huntingSeasonInfo, hunting_, huntingRound_, false);
+    return profile_ &&
+           announced(openNext(profile_->recordData.huntingSeasonInfo, hunting_, huntingRound_, false),
+                     OnRecordUnlock);
 }
 
 bool GameData::TryUnlockNextRound() {

@@ -1,6 +1,6 @@
 #pragma once
 // What the match rules ask of subsystems that come later: the screens, the sounds, the mission
-// message, the controller's arrows and the Pacific clock. Each installs itself while it is
+// message and the controller's arrows. Each installs itself while it is
 // available (eng::HostSlot); while one is missing the rules skip what it would have done, as a
 // match does without an optional scene component. The pop-ups go through the named-object
 // registry (eng::NamedObjectHost) and new panels through the template provider
@@ -11,9 +11,6 @@
 #include "engine/fsm/HostSlot.h"
 
 namespace game {
-
-class DataClass;
-struct UserData;
 
 // The in-match boards and menus.
 class MatchBoards : public eng::HostSlot<MatchBoards> {
@@ -28,7 +25,7 @@ public:
                                int timeBonus) = 0;
     // The in-match menu, when one is open, redraws for the next shot.
     virtual void RefreshInMatchMenu() = 0;
-    // The rank panel shows the new elite daily best, when the rank display is switched on.
+    // The rank panel, when it exists, shows the new elite daily best.
     virtual void RefreshRankScore() = 0;
 };
 
@@ -53,18 +50,6 @@ public:
     virtual ~ArrowField() = default;
     // Destroys every arrow fired so far.
     virtual void ClearArrow() = 0;
-};
-
-// The Pacific-time day and the attendance streak.
-class PacificClock : public eng::HostSlot<PacificClock> {
-public:
-    virtual ~PacificClock() = default;
-    // Asks for the difference between local and Pacific time.
-    virtual void UpdateDiffToPDTTime(DataClass& data) = 0;
-    // True once when a new Pacific day has begun since the last check.
-    virtual bool CheckPDTDayPass(DataClass& data) = 0;
-    // Advances the profile's attendance streak.
-    virtual void UpdateAttendance(UserData& profile) = 0;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "game/match/MatchSeams.h"
 #include "game/match/ShotPopups.h"
 #include "game/match/ShotResults.h"
+#include "game/profile/PacificTimeCheck.h"
+#include "game/profile/SettingData.h"
 #include "game/profile/UserData.h"
 
 namespace game {
@@ -39,15 +41,18 @@ int addClamped(int a, long long b) {
 }
 
 // The profile's elite records after a game score of `score` that gained `points`.
-void recordEliteScores(DataClass& data, int score, int points) {
+void recordEliteScores(const DataClass& data, int score, int points) {
     UserData* profile = data.userData();
     if (!profile) return;
     EliteTargetGameData& elite = profile->eliteTargetGameData;
-    if (PacificClock* clock = PacificClock::current(); clock && clock->CheckPDTDayPass(data))
-        elite.DailyBestScore(0);
+    // A new Pacific day zeroes the daily best first. Checked at once, not after waiting for the
+    // time service, so this shot's score is compared with the right day's best.
+    CheckAndUpdatePDTDatePass();
     if (score > elite.DailyBestScore()) {
         elite.DailyBestScore(score);
-        if (MatchBoards* boards = MatchBoards::current()) boards->RefreshRankScore();
+        SettingData* settings = SettingData::Instance();
+        MatchBoards* boards = MatchBoards::current();
+        if (settings && settings->rankDisplay == 1 && boards) boards->RefreshRankScore();
     }
     if (score > elite.BestScore()) elite.BestScore(score);
     elite.TotalScore(addClamped(elite.TotalScore(), points));

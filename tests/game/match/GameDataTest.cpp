@@ -186,6 +186,19 @@ TEST_F(GameDataTest, OpeningTheNextRoundUnlocksWithoutMovingAndFailsAfterTheLast
     EXPECT_EQ(g.currentRoundNum(), 29);
 }
 
+TEST_F(GameDataTest, OnlyAnUnlockThatChangesARecordIsAnnounced) {
+    int unlocks = 0;
+    match_test::listen(g.OnRecordUnlock, [&] { ++unlocks; });
+    chooseSingle(0, 0);
+    EXPECT_TRUE(g.OpenNextSingleRound());
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_TRUE(g.OpenNextSingleRound());  // round 1 is open already
+    g.NextSingleRound();
+    EXPECT_EQ(unlocks, 1);
+    g.NextSingleRound();  // round 2
+    EXPECT_EQ(unlocks, 2);
+}
+
 TEST_F(GameDataTest, TheNextRoundOpensOnlyForAWinABonusRoundOrALevelledRound) {
     auto& rounds = profile().recordData.singleSeasonInfo[0].roundInfo;
     chooseSingle(0, 2);

@@ -2,26 +2,9 @@
 
 #include <algorithm>
 
-#include "game/content/ContentFolder.h"
-#include "game/content/DualSeasonOrigianlData.h"
-#include "game/content/ItemOriginalData.h"
 #include "game/content/LoaderComponents.h"
-#include "game/content/SeasonOriginalData.h"
 
 namespace match_test {
-
-const game::AppData& content() {
-    static const game::AppData tuning = [] {
-        game::ContentFolder folder = game::ContentFolder::load(game::ContentFolder::defaultDir());
-        folder.RegisterAll(true);
-        game::ItemOriginalData::MakeList();
-        game::SingleSeasonOrigianlData::MakeList();
-        game::DualSeasonOrigianlData::MakeList();
-        game::HuntingSeasonOriginalData::MakeList();
-        return folder.appData;
-    }();
-    return tuning;
-}
 
 std::shared_ptr<game::UserData> freshProfile() {
     auto profile = std::make_shared<game::UserData>();

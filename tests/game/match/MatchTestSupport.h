@@ -5,45 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "AchievementLog.h"
+#include "RealContent.h"
 #include "engine/base/Rng.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/content/AppData.h"
 #include "game/match/DataClass.h"
-#include "game/profile/AchievementProgress.h"
 #include "game/profile/UserData.h"
 
 namespace match_test {
-
-// data/content, registered once; the tuning record read with it.
-const game::AppData& content();
-
-// Records every advance in order; names marked complete are reported as such.
-class AchievementLog : public game::AchievementProgress {
-public:
-    AchievementLog() { Install(this); }
-    ~AchievementLog() override { Install(nullptr); }
-    bool IsComplete(const std::string& name) const override { return complete.count(name) != 0; }
-    void Advance(const std::string& name, int steps) override {
-        for (int i = 0; i < steps; ++i)
-            advanced.push_back(name);
-    }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const auto& a : advanced)
-            n += a == name ? 1 : 0;
-        return n;
-    }
-    std::vector<std::string> advanced;
-    std::set<std::string> complete;
-};
 
 // Subscribes a closure to an event for the rest of the test.
 template <typename... A, typename F>

@@ -221,10 +221,9 @@ TEST_F(ShotResultsTest, EliteShotsMultiplyByComboAndSpeedUntilAMiss) {
     EXPECT_EQ(records.DailyBestScore(), 214);
     EXPECT_EQ(records.BestScore(), 214);
     Lines shown = stage.take();
-    EXPECT_EQ(shown[0], "rank");
-    EXPECT_EQ(shown[1], "elite 10 1 x1 x10");
-    EXPECT_EQ(shown[2], "sound ten");
-    EXPECT_EQ(shown[3], "scorePop 10");
+    EXPECT_EQ(shown[0], "elite 10 1 x1 x10");  // no rank panel refresh without the settings
+    EXPECT_EQ(shown[1], "sound ten");
+    EXPECT_EQ(shown[2], "scorePop 10");
     EXPECT_EQ(shown.back(), "scorePop 8");
 }
 
