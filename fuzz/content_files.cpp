@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "QuietLog.h"
 #include "ScratchFiles.h"
 #include "engine/base/Errors.h"
-#include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "game/content/ContentAssets.h"
 #include "game/content/ContentCheck.h"
@@ -53,11 +53,7 @@ struct Real {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Real real;
-    static const bool quiet = [] {
-        eng::log::setSink([](eng::log::Level, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzz_log::quiet();
     if (size == 0) return 0;
     const std::size_t kind = data[0] % (kSheetKind + 1);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "QuietLog.h"
 #include "engine/base/Errors.h"
-#include "engine/base/Log.h"
-#include "engine/fsm/FsmActions.h"
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/scene/Engine.h"
@@ -57,12 +56,7 @@ void run(const std::shared_ptr<const eng::FsmGraph>& graph) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        eng::log::setSink([](eng::log::Level, std::string_view) {});
-        eng::registerFsmActions();
-        return true;
-    }();
-    (void)quiet;
+    fuzz_log::quiet();  // parse() registers the built-in actions itself
     std::shared_ptr<const eng::FsmGraph> graph;
     try {
         graph =

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "QuietLog.h"
 #include "ScratchFiles.h"
-#include "engine/base/Log.h"
 #include "engine/store/SqliteKeyValueStore.h"
 
 namespace {
@@ -30,11 +30,7 @@ void readSettings(const eng::KeyValueStore& store) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        eng::log::setSink([](eng::log::Level, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzz_log::quiet();
     // A fresh folder each time: the store leaves its WAL and moved-aside files beside it.
     const fs::path dir = fuzz_files::scratchDir("kv") / "store";
     fs::remove_all(dir);

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "QuietLog.h"
 #include "engine/base/Errors.h"
-#include "engine/base/Log.h"
 #include "game/content/Csv.h"
 #include "game/content/Localization.h"
 
@@ -74,11 +74,7 @@ void checkSheet(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        eng::log::setSink([](eng::log::Level, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzz_log::quiet();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkCsv(text);
     checkSheet(text);

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "QuietLog.h"
 #include "TestComponents.h"
 #include "engine/base/Errors.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
@@ -80,8 +80,8 @@ void tryTemplate(const nlohmann::json& json) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz_log::quiet();
     static const bool setUp = [] {
-        eng::log::setSink([](eng::log::Level, std::string_view) {});
         scene_test::registerTestComponents();
         return true;
     }();
