@@ -99,8 +99,8 @@ StreamObject readStream(ByteView bytes) {
     if (!document.is_object() || !document.contains("stream")) throw StreamError("not an object stream");
     const json& format = document["stream"];
     if (!format.is_number_unsigned() || format.get<std::uint64_t>() != stream::kFormat)
-        throw StreamError("object stream of format " + format.dump() + "; this version reads format " +
-                          std::to_string(stream::kFormat));
+        throw StreamError("object stream of format " + stream::describeJson(format) +
+                          "; this version reads format " + std::to_string(stream::kFormat));
     if (!document.contains("types") || !document["types"].is_array() || !document.contains("type") ||
         !document["type"].is_string() || !document.contains("body"))
         throw StreamError("the object stream lacks its types, type or body");

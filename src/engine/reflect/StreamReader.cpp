@@ -215,7 +215,7 @@ private:
             const auto& fields = storedFields(*s.info);
             for (const json& name : entry[1]) {
                 if (!name.is_string())
-                    throw StreamError("a field name of type " + entry[0].dump() + " is not text");
+                    throw StreamError("a field name of type " + describeJson(entry[0]) + " is not text");
                 int found = -1;
                 for (std::size_t i = 0; i < fields.size(); ++i)
                     if (fields[i]->name() == name.get_ref<const std::string&>()) found = static_cast<int>(i);

@@ -244,7 +244,7 @@ TEST_F(ObjectStream, BadBytesAreStreamErrorsNamingTheFault) {
          }(),
          "not an object stream"},
         {"CBOR but no stream", bytesOf(json::array({1, 2})), "not an object stream"},
-        {"newer format", edited([](json& d) { d["stream"] = 2; }), "format 2"},
+        {"newer format", edited([](json& d) { d["stream"] = 2; }), "format number 2"},
         {"unknown type", edited([](json& d) { d["type"] = "Sword"; }), "Sword"},
         {"text where an int is stored", edited([&](json& d) { d["body"][fieldPos("count")] = "many"; }),
          "StreamQuiver.count: expected int, found string"},
@@ -252,6 +252,11 @@ TEST_F(ObjectStream, BadBytesAreStreamErrorsNamingTheFault) {
          "out of its range"},
         {"record with a value too many", edited([&](json& d) { d["body"].push_back(1); }), "values for"},
         {"record naming no type", edited([&](json& d) { d["body"][0] = 42; }), "names no type"},
+        {"field name that is no text, in a type of bad UTF-8", edited([&](json& d) {
+             d["types"][quiver][0] = "Quiver\xff";
+             d["types"][quiver][1][0] = 7;
+         }),
+         "is not text"},
         {"list element of the wrong type", edited([&](json& d) { d["body"][fieldPos("slots")][1] = 3; }),
          "[1]: expected bool"},
         {"unknown tagged value", edited([&](json& d) {
