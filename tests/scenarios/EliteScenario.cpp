@@ -45,10 +45,12 @@ public:
 
 class Elite : public Scenario {
 protected:
-    Elite() {
+    void SetUp() override {
+        Scenario::SetUp();
         // The device settings of the start scene, with the rank display on.
         game::SettingData::UseStore(std::make_unique<eng::MemoryKeyValueStore>());
         eng::GameObject::Create("settings").AddComponent<game::SettingData>();
+        ASSERT_NE(game::SettingData::Instance(), nullptr);
     }
     ~Elite() override { game::SettingData::UseStore(nullptr); }
 

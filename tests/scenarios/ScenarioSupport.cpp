@@ -1,11 +1,7 @@
 #include "ScenarioSupport.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <stdexcept>
 
-#include "engine/base/Paths.h"
 #include "engine/base/Rng.h"
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/StateMachineComponent.h"
@@ -20,8 +16,6 @@
 
 namespace scenario {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // The part of the scene machine these scenarios look at: where the elite continue sends the game.
@@ -30,25 +24,10 @@ constexpr const char* kStoryboard = R"({"name": "storyboard", "start": "play",
     "states": [{"name": "play", "transitions": {"NEXT": "gameOver", "CONTINUE": "play"}},
                {"name": "gameOver", "transitions": {"CONTINUE": "play"}}]})";
 
-void useFileStoreIn(const fs::path& writable) {
-    fs::remove_all(writable);
-    fs::create_directories(writable);
-    eng::paths::setWritableDir(writable);
-    game::VelaFileManager::setInternalDir({});
-    game::VelaFileManager::setDefaultCopyDir({});
-    game::VelaFileManager::setCipher(std::nullopt);
-    game::VelaFileManager::userID.clear();
-    game::VelaFileManager::ClearCache();
-    game::VelaFileManager::RegisterStoredTypes();
-}
-
 }  // namespace
 
-Scenario::Scenario() {
-    static std::atomic<int> counter{0};
-    root = fs::temp_directory_path() /
-           ("vela-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    useFileStoreIn(root / "writable");
+void Scenario::SetUp() {
+    StoreTest::SetUp();
     eng::registerType<game::DataClass>();
     eng::Rng::seedShared(4242);
 
@@ -60,18 +39,11 @@ Scenario::Scenario() {
             .machine();
     engine.tick(0.02f);
 
-    // Start-up: the content, the profile read when the data singleton is enabled, then the
-    // machine's DataInit.
+    // The content, the profile read when the data singleton is enabled, then the machine's
+    // DataInit.
     data_->appData = match_test::content();
-    if (!callBool("LoadUserData")) throw std::runtime_error("the default profile could not be read");
+    ASSERT_TRUE(callBool("LoadUserData")) << "the default profile could not be read";
     call("DataInit");
-}
-
-Scenario::~Scenario() {
-    game::VelaFileManager::ClearCache();
-    eng::paths::setWritableDir({});
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 eng::Value Scenario::call(std::string_view operation, std::initializer_list<eng::Value> args) {

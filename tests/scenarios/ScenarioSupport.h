@@ -3,11 +3,11 @@
 // profile read through the real file store from a folder of the test's own (starting from the
 // shipped default copy), and the operations of a round, a shot and a round end called in the
 // order the state machines call them, the data singleton's by operation name. Hit distances and
-// scores are fed as the arrow reports them.
+// scores are fed as the arrow reports them. The file store's folders are the profile tests' own
+// (StoreTest); the engine log goes to its capture.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -18,14 +18,15 @@
 #include "engine/scene/Engine.h"
 #include "game/match/AchievementLog.h"
 #include "game/match/DataClass.h"
+#include "game/profile/StoreFixture.h"
 #include "game/profile/UserData.h"
 
 namespace scenario {
 
-class Scenario : public ::testing::Test {
+class Scenario : public profiletest::StoreTest {
 protected:
-    Scenario();
-    ~Scenario() override;
+    // Start-up: the start scene, the content, the profile read and prepared.
+    void SetUp() override;
 
     // A data-singleton operation by name, as a bridge action calls it; throws with the call's
     // error when it fails.
@@ -52,7 +53,6 @@ protected:
     // The scene machine of the match, for what the rules send it.
     eng::StateMachine& storyboard() { return *storyboard_; }
 
-    std::filesystem::path root;
     eng::Engine engine;
     match_test::AchievementLog achievements;
 

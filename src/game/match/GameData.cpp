@@ -51,57 +51,70 @@ void GameData::BreakPilesNum(int value) {
 
 // ---- The chosen season and round
 
+namespace {
+
+// The mode's list of season records in the profile.
+template <typename Seasons>
+using SeasonList = Seasons GameRecordData::*;
+
+template <typename Seasons>
+auto* seasonIn(UserData* profile, SeasonList<Seasons> list, int season) {
+    return profile ? RecordAt(profile->recordData.*list, season) : nullptr;
+}
+
+template <typename Seasons>
+auto* roundIn(UserData* profile, SeasonList<Seasons> list, int season, int round) {
+    return profile ? RoundRecordAt(profile->recordData.*list, season, round) : nullptr;
+}
+
+}  // namespace
+
 SingleSeasonData* GameData::currentSingleSeason() const {
-    return profile_ ? RecordAt(profile_->recordData.singleSeasonInfo, single_.season) : nullptr;
+    return seasonIn(profile(), &GameRecordData::singleSeasonInfo, single_.season);
 }
 SingleRoundData* GameData::currentSingleRound() const {
-    return profile_
-               ? RoundRecordAt(profile_->recordData.singleSeasonInfo, singleRound_.season, singleRound_.round)
-               : nullptr;
+    return roundIn(profile(), &GameRecordData::singleSeasonInfo, singleRound_.season, singleRound_.round);
 }
 DualSeasonData* GameData::currentDualSeason() const {
-    return profile_ ? RecordAt(profile_->recordData.dualSeasonInfo, dual_.season) : nullptr;
+    return seasonIn(profile(), &GameRecordData::dualSeasonInfo, dual_.season);
 }
 DualRoundData* GameData::currentDualRound() const {
-    return profile_ ? RoundRecordAt(profile_->recordData.dualSeasonInfo, dualRound_.season, dualRound_.round)
-                    : nullptr;
+    return roundIn(profile(), &GameRecordData::dualSeasonInfo, dualRound_.season, dualRound_.round);
 }
 HuntingSeasonData* GameData::currentHuntingSeason() const {
-    return profile_ ? RecordAt(profile_->recordData.huntingSeasonInfo, hunting_.season) : nullptr;
+    return seasonIn(profile(), &GameRecordData::huntingSeasonInfo, hunting_.season);
 }
 HuntingRoundData* GameData::currentHuntingRound() const {
-    return profile_ ? RoundRecordAt(profile_->recordData.huntingSeasonInfo, huntingRound_.season,
-                                    huntingRound_.round)
-                    : nullptr;
+    return roundIn(profile(), &GameRecordData::huntingSeasonInfo, huntingRound_.season, huntingRound_.round);
 }
 
 void GameData::SelectSingleSeason(int seasonNumber) {
-    if (!profile_ || !RecordAt(profile_->recordData.singleSeasonInfo, seasonNumber))
+    if (!seasonIn(profile(), &GameRecordData::singleSeasonInfo, seasonNumber))
         notHeld("single season", seasonNumber);
     single_.season = seasonNumber;
 }
 void GameData::SelectSingleRound(int roundNumber) {
-    if (!profile_ || !RoundRecordAt(profile_->recordData.singleSeasonInfo, single_.season, roundNumber))
+    if (!roundIn(profile(), &GameRecordData::singleSeasonInfo, single_.season, roundNumber))
         notHeld("round of the chosen single season numbered", roundNumber);
     singleRound_ = {single_.season, roundNumber};
 }
 void GameData::SelectDualSeason(int seasonNumber) {
-    if (!profile_ || !RecordAt(profile_->recordData.dualSeasonInfo, seasonNumber))
+    if (!seasonIn(profile(), &GameRecordData::dualSeasonInfo, seasonNumber))
         notHeld("duel season", seasonNumber);
     dual_.season = seasonNumber;
 }
 void GameData::SelectDualRound(int roundNumber) {
-    if (!profile_ || !RoundRecordAt(profile_->recordData.dualSeasonInfo, dual_.season, roundNumber))
+    if (!roundIn(profile(), &GameRecordData::dualSeasonInfo, dual_.season, roundNumber))
         notHeld("round of the chosen duel season numbered", roundNumber);
     dualRound_ = {dual_.season, roundNumber};
 }
 void GameData::SelectHuntingSeason(int seasonNumber) {
-    if (!profile_ || !RecordAt(profile_->recordData.huntingSeasonInfo, seasonNumber))
+    if (!seasonIn(profile(), &GameRecordData::huntingSeasonInfo, seasonNumber))
         notHeld("hunting season", seasonNumber);
     hunting_.season = seasonNumber;
 }
 void GameData::SelectHuntingRound(int roundNumber) {
-    if (!profile_ || !RoundRecordAt(profile_->recordData.huntingSeasonInfo, hunting_.season, roundNumber))
+    if (!roundIn(profile(), &GameRecordData::huntingSeasonInfo, hunting_.season, roundNumber))
         notHeld("round of the chosen hunting season numbered", roundNumber);
     huntingRound_ = {hunting_.season, roundNumber};
 }
