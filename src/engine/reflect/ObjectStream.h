@@ -64,7 +64,6 @@ void noteRecord(std::type_index type, std::function<const TypeInfo&()> resolve,
                 std::function<Value()> defaults);
 void noteMap(std::type_index type, ValueType valueType);
 
-// The Value forms. Throw StreamError naming the field that failed.
 // The registered type of a record, looked up once.
 template <typename T>
 const TypeInfo& recordType() {
@@ -72,6 +71,7 @@ const TypeInfo& recordType() {
     return type;
 }
 
+// A record's Value form and back. Throw StreamError naming the field that failed.
 template <typename T>
 Value recordToValue(const T& record) {
     static const auto& fields = storedFields(recordType<T>());
@@ -177,7 +177,8 @@ std::string typeName(const ValueType& type);
 
 template <typename T>
 const Kind& kindOf() {
-    static const Kind& kind = [] {
+    // Bound to the registered kind itself, so every StreamObject of T points at the same one.
+    static const Kind& kind = []() -> const Kind& {
         static_assert(!std::is_same_v<T, StreamObject>, "a StreamObject cannot hold another one directly");
         Kind k;
         k.type = typeid(T);
@@ -232,7 +233,9 @@ public:
     explicit operator bool() const { return !empty(); }
     // The stream's name of the held type; empty when nothing is held.
     std::string typeName() const { return kind_ ? kind_->name : std::string(); }
-    bool sameTypeAs(const StreamObject& other) const { return kind_ && kind_ == other.kind_; }
+    bool sameTypeAs(const StreamObject& other) const {
+        return kind_ && other.kind_ && kind_->type == other.kind_->type;
+    }
     // The same object (not merely an equal one).
     bool sameObjectAs(const StreamObject& other) const { return object_ == other.object_; }
     const stream::Kind* kind() const { return kind_; }

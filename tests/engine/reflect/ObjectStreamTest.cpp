@@ -180,6 +180,8 @@ TEST_F(ObjectStream, BodiesOfEveryKindReadBackUnderTheirTypeNames) {
     EXPECT_EQ(readTables.typeName(), "map of map of value");
     EXPECT_EQ(*readTables.as<Tables>(), *tables);
     EXPECT_FALSE(readTables.sameTypeAs(readTable));
+    EXPECT_TRUE(readTable.sameTypeAs(StreamObject(table)))
+        << "a read body and one made in code are of one type";
 }
 
 TEST_F(ObjectStream, ReadChecksTheExpectedType) {

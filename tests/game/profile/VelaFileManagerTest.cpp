@@ -147,6 +147,19 @@ TEST_F(StoreTest, NewerDefaultCopiesMergeIntoStoredTablesByTheirKind) {
     }
 }
 
+TEST_F(StoreTest, ARecordMadeInCodeTakesANewerDefaultCopyOnAVersionUpdate) {
+    std::filesystem::path defaults = useOwnDefaultCopies();
+    write(defaults / "made",
+          *record(eng::StreamObject(std::make_shared<Hashtable>(Hashtable{{"k", Value(2)}})), "1.1",
+                  Kind::append));
+    auto made = record(eng::StreamObject(std::make_shared<Hashtable>(Hashtable{{"a", Value(1)}})), "1.0",
+                       Kind::append);
+    VelaFileManager::InsertFileDataToCache("made", made);
+    VelaFileManager::versionUpdate("made");
+    EXPECT_EQ(*made->fileBody.as<Hashtable>(), (Hashtable{{"a", Value(1)}, {"k", Value(2)}}));
+    EXPECT_EQ(made->version.ToString(), "1.1");
+}
+
 TEST_F(StoreTest, MapsOfTablesMergeTableByTable) {
     using game::HashtableMap;
     HashtableMap old = {{"both", {{"x", Value(1)}, {"oldOnly", Value(2)}}}, {"oldTable", {{"y", Value(3)}}}};
