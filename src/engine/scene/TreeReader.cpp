@@ -121,7 +121,7 @@ private:
         bool rotated = false;
         for (const auto& [key, value] : j.items()) {
             std::string error;
-            auto as = [&](ValueKind kind) {
+            auto as = [&, &key = key, &value = value](ValueKind kind) {  // clang 14 cannot capture bindings
                 auto v = valueFromJson(value, ValueType{kind}, error);
                 if (!v) fail(path, "transform." + key + ": " + error);
                 return *v;
