@@ -49,23 +49,23 @@ int drainReports(int from, int last) {
     return last;
 }
 
-// Saves the profile read from the store as save n + 1; how long the save took, in microseconds.
-int timedSave(game::UserData& user) {
-    int n = user.CoinNum() + 1;
-    user.CoinNum(n);
-    user.SetFlag(flagOf(n), n);
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(ProfileStore::SaveUserData(user));
-    auto took = std::chrono::steady_clock::now() - start;
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+using Clock = std::chrono::steady_clock;
+
+int microsSince(Clock::time_point start) {
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
 }
 
 TEST_F(StoreTest, SavesSurviveKillsAtRandomMoments) {
     std::shared_ptr<game::UserData> live = ProfileStore::LoadAtStartup();
     ASSERT_TRUE(live);
-    // Kills land anywhere within the first save or so; how long a save takes depends on the disk and
-    // on the machine's load, so it is measured as the test goes.
-    int saveMicros = timedSave(*live);
+    live->CoinNum(1);
+    live->SetFlag(flagOf(1), 1);
+    ASSERT_TRUE(ProfileStore::SaveUserData(*live));
+    // Half the kills wait for the child's first save to be done. Every kill then lands at a
+    // random moment within about one save, whose length (it depends on the disk and the load)
+    // is measured on the children as the test goes.
+    int saveMicros = 1000;
     int newest = 1;
     int advanced = 0;  // kills after which a newer save was on disk
     std::mt19937 rng(20240501);
@@ -80,15 +80,22 @@ TEST_F(StoreTest, SavesSurviveKillsAtRandomMoments) {
             saveForever(*live, fds[1]);
         }
         close(fds[1]);
-        int ready = -1;
-        ASSERT_EQ(read(fds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready))
+        int report = -1;
+        ASSERT_EQ(read(fds[0], &report, sizeof report), static_cast<ssize_t>(sizeof report))
             << "the child could not start";
+        int waitedFor = newest;
+        if (rng() % 2) {
+            Clock::time_point start = Clock::now();
+            ASSERT_EQ(read(fds[0], &report, sizeof report), static_cast<ssize_t>(sizeof report));
+            saveMicros = (saveMicros + microsSince(start)) / 2;
+            waitedFor = report;
+        }
         usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, saveMicros * 5 / 4)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
-        int reported = drainReports(fds[0], newest);
+        int reported = drainReports(fds[0], waitedFor);
         close(fds[0]);
 
         VelaFileManager::ClearCache();
@@ -104,10 +111,6 @@ TEST_F(StoreTest, SavesSurviveKillsAtRandomMoments) {
         advanced += saved > newest ? 1 : 0;
         newest = saved;
         live = back;
-        if (kill % 20 == 19) {
-            saveMicros = (saveMicros + timedSave(*live)) / 2;
-            newest = live->CoinNum();
-        }
     }
     EXPECT_TRUE(brokenFiles(writable()).empty()) << "no stored file was ever damaged";
     EXPECT_FALSE(loggedSomething("from its backup"));
