@@ -4,6 +4,7 @@
 #include "engine/fsm/LoadScene.h"
 #include "engine/fsm/ObjectActions.h"
 #include "engine/fsm/PlayAnimation.h"
+#include "engine/fsm/SendMessageAction.h"
 #include "engine/fsm/SetVariable.h"
 #include "engine/fsm/WaitSeconds.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -12,7 +13,7 @@ namespace eng {
 
 void registerFsmActions() {
     registerTypes<FsmAction, WaitSeconds, SendEvent, ReturnToPrevious, SetVariable, StartObject, QuitObject,
-                  KillObject, PlayAnimation, LoadScene>();
+                  KillObject, PlayAnimation, SendMessageAction, LoadScene>();
 }
 
 }  // namespace eng

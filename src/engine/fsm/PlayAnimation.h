@@ -16,8 +16,6 @@ public:
     void onEnter() override;
 
 private:
-    GameObject* target() const;
-
     FsmParam state_;
     std::optional<FsmParam> target_;
 };

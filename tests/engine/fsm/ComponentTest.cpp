@@ -172,3 +172,40 @@ TEST_F(OnObjects, AGraphPathIsReadWhenTheComponentIsCreated) {
 }
 
 }  // namespace
+
+namespace fsm_msg {
+// A receiver for messages that graphs send to scene objects.
+class CanPile : public eng::Component {
+public:
+    void FreezeAllCan() { calls.push_back("freeze"); }
+    void Hit(int n) { calls.push_back("hit " + std::to_string(n)); }
+    fsm_test::Lines calls;
+};
+void describe(eng::TypeBuilder<CanPile>& t) {
+    t.name("CanPile");
+    t.method("FreezeAllCan", &CanPile::FreezeAllCan);
+    t.method("Hit", &CanPile::Hit);
+}
+}  // namespace fsm_msg
+
+namespace {
+
+TEST_F(OnObjects, MessagesReachTheOwnerOrANamedObjectAndNeedNoReceiver) {
+    eng::registerType<fsm_msg::CanPile>();
+    auto& pile = GameObject::Create("pile").AddComponent<fsm_msg::CanPile>();
+    auto& c = carry("storyboard", R"({
+      "variables": {"n": {"type": "int", "value": 3}},
+      "states": [{"name": "a", "actions": [{"action": "SendMessage", "message": "FreezeAllCan", "target": "pile"},
+                                           {"action": "SendMessage", "message": "Hit", "arg": {"var": "n"},
+                                            "target": "pile"},
+                                           {"action": "SendMessage", "message": "NobodyHasThis"},
+                                           {"action": "SendMessage", "message": "Hit", "target": "gone"}]}]
+    })");
+    auto& own = c.gameObject().AddComponent<fsm_msg::CanPile>();
+    frames(1);
+    EXPECT_EQ(pile.calls, (Lines{"freeze", "hit 3"}));
+    EXPECT_TRUE(own.calls.empty()) << "the owner has no NobodyHasThis and needs none";
+    EXPECT_EQ(log.lines, (Lines{"machine storyboard: no object to send \"Hit\" to"}));
+}
+
+}  // namespace
