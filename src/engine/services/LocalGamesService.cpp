@@ -1,0 +1,274 @@
+#include "engine/services/LocalGamesService.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "engine/base/Crypto.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Paths.h"
+
+namespace eng {
+
+namespace {
+
+struct Rival {
+    const char* name;
+    long long score;
+};
+// Spread so that a new player climbs past some of them early and the best take a long while.
+constexpr Rival kRivals[] = {{"Ayla", 25000},  {"Bram", 12000}, {"Corin", 6000}, {"Dara", 3000},
+                             {"Emeric", 1500}, {"Fenna", 800},  {"Gale", 400},   {"Hollis", 150}};
+
+long long utcDay() {
+    using namespace std::chrono;
+    return duration_cast<hours>(system_clock::now().time_since_epoch()).count() / 24;
+}
+
+nlohmann::json emptyState() {
+    return {{"signedIn", true},
+            {"boards", nlohmann::json::object()},
+            {"achievements", nlohmann::json::object()},
+            {"savedGames", nlohmann::json::object()}};
+}
+
+// Every part the service reads, of the type it reads it as.
+bool wellFormed(const nlohmann::json& s) {
+    if (!s.is_object() || !s.contains("signedIn") || !s["signedIn"].is_boolean()) return false;
+    for (const char* part : {"boards", "achievements", "savedGames"})
+        if (!s.contains(part) || !s[part].is_object()) return false;
+    for (const auto& b : s["boards"])
+        if (!b.is_object() || !b.value("best", nlohmann::json()).is_number_integer() ||
+            !b.value("daily", nlohmann::json()).is_number_integer() ||
+            !b.value("day", nlohmann::json()).is_number_integer())
+            return false;
+    for (const auto& a : s["achievements"])
+        if (!a.is_object() || !a.value("percent", nlohmann::json()).is_number() ||
+            !a.value("hidden", nlohmann::json()).is_boolean() ||
+            !a.value("completed", nlohmann::json()).is_boolean())
+            return false;
+    for (const auto& g : s["savedGames"])
+        if (!g.is_object() || !g.value("data", nlohmann::json()).is_string() ||
+            !g.value("description", nlohmann::json()).is_string() ||
+            !g.value("playedSeconds", nlohmann::json()).is_number())
+            return false;
+    return true;
+}
+
+}  // namespace
+
+LocalGamesService::LocalGamesService(std::filesystem::path file)
+    : file_(file.empty() ? paths::writableDir() / "gamesService.json" : std::move(file)) {
+    load();
+}
+
+void LocalGamesService::load() {
+    state_ = emptyState();
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
+    auto bytes = files::readAll(file_);
+    nlohmann::json read;
+    if (bytes) read = nlohmann::json::parse(toText(bytes.value()), nullptr, false);
+    if (bytes && !read.is_discarded() && wellFormed(read)) {
+        state_ = std::move(read);
+        return;
+    }
+    auto moved = files::moveAside(file_);
+    log::warning("games service: " + file_.string() + " cannot be read, starting empty" +
+                 (moved ? "; kept as " + moved.value().string() : "; " + moved.error()));
+}
+
+bool LocalGamesService::save() {
+    auto written = files::writeAtomic(file_, asBytes(state_.dump(2)));
+    if (!written) log::error("games service: " + written.error());
+    return written.ok();
+}
+
+void LocalGamesService::signIn(ServiceDone done) {
+    state_["signedIn"] = true;
+    bool saved = save();
+    answers_.post([done = std::move(done), saved] {
+        if (done) done(saved);
+    });
+}
+
+void LocalGamesService::signOut() {
+    state_["signedIn"] = false;
+    save();
+}
+
+bool LocalGamesService::isSignedIn() const {
+    return state_["signedIn"].get<bool>();
+}
+
+std::string LocalGamesService::playerId() const {
+    return isSignedIn() ? kPlayerId : "";
+}
+
+bool LocalGamesService::signedInOr(const ServiceDone& done) {
+    if (isSignedIn()) return true;
+    answers_.post([done] {
+        if (done) done(false);
+    });
+    return false;
+}
+
+void LocalGamesService::submitScore(const std::string& board, long long score, ServiceDone done) {
+    if (!signedInOr(done)) return;
+    nlohmann::json& b = state_["boards"][board];
+    if (!b.is_object()) b = {{"best", score}, {"daily", score}, {"day", utcDay()}};
+    b["best"] = std::max(b["best"].get<long long>(), score);
+    if (b["day"].get<long long>() != utcDay()) b["daily"] = score;
+    b["daily"] = std::max(b["daily"].get<long long>(), score);
+    b["day"] = utcDay();
+    bool saved = save();
+    answers_.post([done = std::move(done), saved] {
+        if (done) done(saved);
+    });
+}
+
+std::vector<BoardScore> LocalGamesService::board(const std::string& id, BoardTimeSpan span) const {
+    std::vector<BoardScore> entries;
+    int n = 0;
+    for (const Rival& r : kRivals)
+        entries.push_back({"rival-" + std::to_string(n++), r.name, r.score, 0});
+    const auto& boards = state_["boards"];
+    auto mine = boards.find(id);
+    if (mine != boards.end()) {
+        bool today = (*mine)["day"].get<long long>() == utcDay();
+        // The weekly span is taken as all time: the local field does not change with the week.
+        if (span != BoardTimeSpan::daily)
+            entries.push_back({kPlayerId, "You", (*mine)["best"].get<long long>(), 0});
+        else if (today)
+            entries.push_back({kPlayerId, "You", (*mine)["daily"].get<long long>(), 0});
+    }
+    // The player ranks above rivals of the same score.
+    std::stable_sort(entries.begin(), entries.end(), [](const BoardScore& a, const BoardScore& b) {
+        if (a.score != b.score) return a.score > b.score;
+        return a.playerId == kPlayerId && b.playerId != kPlayerId;
+    });
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].rank = static_cast<int>(i) + 1;
+    return entries;
+}
+
+void LocalGamesService::loadScores(const std::string& board, BoardTimeSpan span,
+                                   std::function<void(bool, std::vector<BoardScore>)> done) {
+    bool ok = isSignedIn();
+    std::vector<BoardScore> entries = ok ? this->board(board, span) : std::vector<BoardScore>{};
+    answers_.post([done = std::move(done), ok, entries = std::move(entries)] {
+        if (done) done(ok, entries);
+    });
+}
+
+void LocalGamesService::loadPlayerScore(const std::string& board,
+                                        std::function<void(std::optional<BoardScore>)> done) {
+    std::optional<BoardScore> mine;
+    if (isSignedIn())
+        for (const BoardScore& e : this->board(board, BoardTimeSpan::allTime))
+            if (e.playerId == kPlayerId) mine = e;
+    answers_.post([done = std::move(done), mine] {
+        if (done) done(mine);
+    });
+}
+
+nlohmann::json& LocalGamesService::achievement(const std::string& id) {
+    nlohmann::json& a = state_["achievements"][id];
+    if (!a.is_object()) a = {{"percent", 0.0}, {"hidden", false}, {"completed", false}};
+    return a;
+}
+
+void LocalGamesService::changeAchievement(const std::string& id, ServiceDone done,
+                                          const std::function<void(nlohmann::json&)>& change) {
+    if (!signedInOr(done)) return;
+    if (id.empty()) {
+        answers_.post([done = std::move(done)] {
+            if (done) done(false);
+        });
+        return;
+    }
+    nlohmann::json& a = achievement(id);
+    change(a);
+    double percent = std::clamp(a["percent"].get<double>(), 0.0, 100.0);
+    a["percent"] = percent;
+    if (percent >= 100.0) a["completed"] = true;
+    if (a["completed"].get<bool>()) a["hidden"] = false;
+    bool saved = save();
+    answers_.post([done = std::move(done), saved] {
+        if (done) done(saved);
+    });
+}
+
+void LocalGamesService::reportProgress(const std::string& id, double percent, ServiceDone done) {
+    changeAchievement(id, std::move(done), [percent](nlohmann::json& a) {
+        a["percent"] = std::max(a["percent"].get<double>(), percent);
+    });
+}
+
+void LocalGamesService::unlockAchievement(const std::string& id, ServiceDone done) {
+    changeAchievement(id, std::move(done), [](nlohmann::json& a) { a["percent"] = 100.0; });
+}
+
+void LocalGamesService::incrementAchievement(const std::string& id, int steps, ServiceDone done) {
+    changeAchievement(id, std::move(done), [steps](nlohmann::json& a) {
+        a["percent"] = a["percent"].get<double>() + std::max(steps, 0);
+    });
+}
+
+void LocalGamesService::revealAchievement(const std::string& id, ServiceDone done) {
+    changeAchievement(id, std::move(done), [](nlohmann::json& a) { a["hidden"] = false; });
+}
+
+void LocalGamesService::loadAchievements(std::function<void(bool, std::vector<ServiceAchievement>)> done) {
+    bool ok = isSignedIn();
+    std::vector<ServiceAchievement> list;
+    if (ok)
+        for (const auto& [id, a] : state_["achievements"].items())
+            list.push_back(
+                {id, a["percent"].get<double>(), a["hidden"].get<bool>(), a["completed"].get<bool>()});
+    answers_.post([done = std::move(done), ok, list = std::move(list)] {
+        if (done) done(ok, list);
+    });
+}
+
+void LocalGamesService::openSavedGame(const std::string& slot, ServiceDone done) {
+    if (!signedInOr(done)) return;
+    answers_.post([done = std::move(done), ok = !slot.empty()] {
+        if (done) done(ok);
+    });
+}
+
+void LocalGamesService::writeSavedGame(const std::string& slot, const SavedGame& game, ServiceDone done) {
+    if (!signedInOr(done)) return;
+    bool saved = false;
+    if (!slot.empty()) {
+        state_["savedGames"][slot] = {{"data", crypto::base64Encode(ByteView(game.data))},
+                                      {"description", game.description},
+                                      {"playedSeconds", game.playedSeconds}};
+        saved = save();
+    }
+    answers_.post([done = std::move(done), saved] {
+        if (done) done(saved);
+    });
+}
+
+void LocalGamesService::readSavedGame(const std::string& slot,
+                                      std::function<void(std::optional<SavedGame>)> done) {
+    std::optional<SavedGame> game;
+    const auto& games = state_["savedGames"];
+    auto found = games.find(slot);
+    if (isSignedIn() && found != games.end()) {
+        auto data = crypto::base64Decode((*found)["data"].get<std::string>());
+        if (data)
+            game = SavedGame{std::move(data).value(), (*found)["description"].get<std::string>(),
+                             (*found)["playedSeconds"].get<double>()};
+        else
+            log::warning("games service: saved game " + slot + ": " + data.error());
+    }
+    answers_.post([done = std::move(done), game = std::move(game)] {
+        if (done) done(game);
+    });
+}
+
+}  // namespace eng
