@@ -1,5 +1,6 @@
 #include "game/profile/HuntingSeasonData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/content/SeasonOriginalData.h"
@@ -16,8 +17,12 @@ HuntingRoundData::HuntingRoundData(int number, const HuntingSeasonOriginalData& 
       seasonNumber(season.seasonNumber) {}
 
 int HuntingRoundData::GenerateMisison(const eng::Curve& missionRatio, int level, int fullShot) {
-    double wanted =
-        std::ceil(static_cast<double>(missionRatio.evaluate(static_cast<float>(level))) * fullShot);
+    // The authored ratios are tenths held in float (0.1f is a hair above 0.1), so a product that
+    // lands within a rounding error of a whole number is that number, not the next one up.
+    double product = static_cast<double>(missionRatio.evaluate(static_cast<float>(level))) * fullShot;
+    double nearest = std::round(product);
+    double tolerance = 1e-5 * std::max(1.0, std::fabs(product));
+    double wanted = std::fabs(product - nearest) <= tolerance ? nearest : std::ceil(product);
     if (!(wanted > 0.0)) return 0;
     return wanted >= 2e9 ? 2000000000 : static_cast<int>(wanted);
 }

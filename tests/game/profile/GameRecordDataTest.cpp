@@ -6,11 +6,12 @@
 #include <limits>
 #include <set>
 
-#include "ProfileTestContent.h"
 #include "engine/base/Rng.h"
 #include "game/content/DualSeasonOrigianlData.h"
 #include "game/content/MissionOriginalData.h"
 #include "game/content/SeasonOriginalData.h"
+#include "game/profile/HuntingSeasonData.h"
+#include "support/RealContent.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ using game::GameRecordData;
 class SeasonRecords : public ::testing::Test {
 protected:
     void SetUp() override {
-        profiletest::content();  // the season tables must be loaded before a test reads them
+        testsupport::realContent();  // the season tables must be loaded before a test reads them
         eng::Rng::seedShared(11);
     }
-    const eng::Curve& ratio() { return profiletest::content().huntingMissionCountRatioPerLevel; }
+    const eng::Curve& ratio() { return testsupport::realContent().huntingMissionCountRatioPerLevel; }
 };
 
 TEST_F(SeasonRecords, AFreshRecordGrowsOneSeasonPerContentSeasonWithOnlyTheFirstOpen) {
@@ -57,9 +58,31 @@ TEST_F(SeasonRecords, AFreshRecordGrowsOneSeasonPerContentSeasonWithOnlyTheFirst
     EXPECT_FALSE(record.dualSeasonInfo[0].roundInfo[1].isUnlocked);
     const auto& hunt = record.huntingSeasonInfo[0];
     int shots = hunt.GetOriginal()->shotCount;
-    EXPECT_EQ(hunt.roundInfo[0].missionNumber,
-              static_cast<int>(std::ceil(static_cast<double>(ratio().evaluate(0)) * shots)));
-    EXPECT_GT(hunt.roundInfo[0].missionNumber, 0);
+    ASSERT_EQ(shots, 10);
+    EXPECT_EQ(hunt.roundInfo[0].missionNumber, 1) << "0.1 of ten shots is one bullseye";
+}
+
+struct MissionCountCase {
+    float ratio;
+    int shots;
+    int wanted;
+};
+
+// Float tenths sit a hair off their decimal value; a whole product must not round up.
+TEST(HuntingMissionCount, AWholeProductOfRatioAndShotsIsThatManyBullseyes) {
+    const MissionCountCase cases[] = {
+        {0.1f, 10, 1},  {0.3f, 10, 3},  {0.7f, 10, 7}, {0.1f, 30, 3}, {0.6f, 5, 3},
+        {0.25f, 10, 3}, {0.11f, 10, 2}, {0.5f, 0, 0},  {0.0f, 10, 0}, {-0.2f, 10, 0},
+    };
+    for (const MissionCountCase& c : cases)
+        EXPECT_EQ(game::HuntingRoundData::GenerateMisison(eng::Curve::constant(c.ratio), 0, c.shots),
+                  c.wanted)
+            << c.ratio << " of " << c.shots;
+}
+
+TEST_F(SeasonRecords, TheAuthoredHuntingRatiosAskForOneToFiveBullseyesOfTen) {
+    EXPECT_EQ(game::HuntingRoundData::GenerateMisison(ratio(), 0, 10), 1);
+    EXPECT_EQ(game::HuntingRoundData::GenerateMisison(ratio(), 9, 10), 5);
 }
 
 struct GrowthCase {
