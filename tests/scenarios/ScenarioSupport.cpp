@@ -10,9 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/content/LoaderComponents.h"
-#include "game/match/RealContent.h"
 #include "game/profile/ProfileStore.h"
 #include "game/profile/VelaFileManager.h"
+#include "support/RealContent.h"
 
 namespace scenario {
 
@@ -41,7 +41,7 @@ void Scenario::SetUp() {
 
     // The content, the profile read when the data singleton is enabled, then the machine's
     // DataInit.
-    data_->appData = match_test::content();
+    data_->appData = testsupport::realContent();
     ASSERT_TRUE(callBool("LoadUserData")) << "the default profile could not be read";
     call("DataInit");
 }

@@ -10,7 +10,7 @@ std::shared_ptr<game::UserData> freshProfile() {
     auto profile = std::make_shared<game::UserData>();
     profile->purchasedItem = {"bw01", "aw01", "bs01", "qv01", "gl01", "ch01"};
     profile->currentEquippedItem = profile->purchasedItem;
-    profile->recordData.GrowSeasonLists(content().huntingMissionCountRatioPerLevel);
+    profile->recordData.GrowSeasonLists(testsupport::realContent().huntingMissionCountRatioPerLevel);
     return profile;
 }
 
@@ -38,7 +38,7 @@ game::DataClass& makeDataSingleton() {
 
 MatchTest::MatchTest() : data(&makeDataSingleton()), g(data->gameData) {
     eng::Rng::seedShared(20240611);
-    data->appData = content();
+    data->appData = testsupport::realContent();
     data->SetUserData(freshProfile());
     data->UpdateFinalOption();
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "AchievementLog.h"
-#include "RealContent.h"
 #include "engine/base/Rng.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +17,7 @@
 #include "game/content/AppData.h"
 #include "game/match/DataClass.h"
 #include "game/profile/UserData.h"
+#include "support/RealContent.h"
 
 namespace match_test {
 

@@ -32,7 +32,7 @@ public:
 class MissionTest : public ::testing::Test {
 protected:
     MissionTest() {
-        match_test::content();
+        testsupport::realContent();
         match_test::listen(steps, [this] { ++announced; });
     }
     // Shot scores in order; the shot at which the mission cleared (1 based), 0 if none.

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "ProfileTestContent.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +16,7 @@
 #include "game/profile/AttendanceHosts.h"
 #include "game/profile/UserData.h"
 #include "game/profile/VelaCost.h"
+#include "support/RealContent.h"
 
 namespace daytest {
 
@@ -43,7 +43,7 @@ private:
 // The data singleton: a fresh profile, the shipped tuning record, the Pacific offset.
 class TestData : public game::DataHost {
 public:
-    TestData() : app(profiletest::content()) { install(this); }
+    TestData() : app(testsupport::realContent()) { install(this); }
     ~TestData() override { install(nullptr); }
     TestData(const TestData&) = delete;
     TestData& operator=(const TestData&) = delete;

@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ProfileTestContent.h"
 #include "engine/base/DateTime.h"
 #include "game/content/ItemOriginalData.h"
 #include "game/profile/AchievementProgress.h"
+#include "support/RealContent.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ public:
 class Profile : public ::testing::Test {
 protected:
     void SetUp() override {
-        profiletest::content();
+        testsupport::realContent();
         coinCalls = game::VelaCallback<int>::closure([this](int n) { announced.push_back(n); });
         user.OnCoinNumChange.OnAction(coinCalls);
     }
@@ -232,7 +232,7 @@ TEST_F(Profile, ThroughTheStreamEveryStoredFieldKeepsItsValueAndNotificationsSta
     user.firstPlayTime = 45000.5;
     user.dualGameNum = 4;
     user.recordData.currentHuntingRoundNumber = 6;
-    user.recordData.GrowSeasonLists(profiletest::content().huntingMissionCountRatioPerLevel);
+    user.recordData.GrowSeasonLists(testsupport::realContent().huntingMissionCountRatioPerLevel);
     user.recordData.singleSeasonInfo[1].roundInfo[2].bestScore = 91;
     user.friendGameData.windStrength = 2;
     user.eliteTargetGameData.BestScore(300);
