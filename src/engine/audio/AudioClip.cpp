@@ -110,7 +110,12 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path&
     auto bytes = files::readAll(path);
     if (!bytes) throw AudioClipError("sound " + path.string() + ": " + bytes.error());
     const Bytes& b = bytes.value();
-    return FromWav(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), path.string());
+    try {
+        return FromWav(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()),
+                       path.stem().string());
+    } catch (const AudioClipError& e) {
+        throw AudioClipError(std::string(e.what()) + " (" + path.string() + ")");
+    }
 }
 
 std::string AudioClip::ToWav() const {

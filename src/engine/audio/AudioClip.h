@@ -26,6 +26,7 @@ public:
 
     // Throws AudioClipError naming `name` and the fault.
     static std::shared_ptr<const AudioClip> FromWav(std::string_view bytes, std::string name);
+    // Named by the file name without its extension.
     static std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& path);
 
     // The clip as a 16-bit PCM WAV file.
