@@ -74,11 +74,12 @@ const TypeInfo& recordType() {
 // A record's Value form and back. Throw StreamError naming the field that failed.
 template <typename T>
 Value recordToValue(const T& record) {
-    static const auto& fields = storedFields(recordType<T>());
+    static const TypeInfo& type = recordType<T>();
+    static const auto& fields = storedFields(type);
     Value::List values;
     values.reserve(fields.size());
     for (const FieldInfo* f : fields) {
-        CallResult got = f->get(record);
+        CallResult got = f->getFrom(type, &record);
         if (!got) throw StreamError(got.error());
         // `got` is ours and dies here: its value (a whole subtree for a nested record) is moved
         // out rather than copied, which would copy every leaf once per level.
@@ -88,14 +89,14 @@ Value recordToValue(const T& record) {
 }
 template <typename T>
 void recordFromValue(const Value& v, T& out) {
-    const TypeInfo& type = recordType<T>();
+    static const TypeInfo& type = recordType<T>();
     static const auto& fields = storedFields(type);
     if (v.kind() != ValueKind::List || v.asList().size() != fields.size())
         throw StreamError(type.name() + ": expected the list of its " + std::to_string(fields.size()) +
                           " stored fields, got " + v.describe());
     const auto& values = v.asList();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        CallResult set = fields[i]->set(out, values[i]);
+        CallResult set = fields[i]->setOn(type, &out, values[i]);
         if (!set) throw StreamError(set.error());
     }
 }

@@ -42,6 +42,16 @@ void* FieldInfo::recordAs(std::type_index type, void* record) const {
     return given ? given->upcast(record, *owner_) : nullptr;
 }
 
+CallResult FieldInfo::getFrom(const TypeInfo& recordType, const void* record) const {
+    const void* self = recordType.upcast(const_cast<void*>(record), *owner_);
+    return self ? getAt(self) : notOn(recordType.name());
+}
+
+CallResult FieldInfo::setOn(const TypeInfo& recordType, void* record, const Value& value) const {
+    void* self = recordType.upcast(record, *owner_);
+    return self ? setAt(self, value) : notOn(recordType.name());
+}
+
 CallResult FieldInfo::get(const Object& target) const {
     const void* self = owner_->cast(const_cast<Object&>(target));
     if (!self) return notOn(TypeRegistry::shared().typeOf(target).name());

@@ -49,6 +49,11 @@ public:
         return self ? setAt(self, value) : notOn(typeid(T));
     }
 
+    // The same on a record whose registered type the caller already knows (`recordType`, the
+    // owner or a subclass of it), so no registry look-up is made: the stream's per-field path.
+    CallResult getFrom(const TypeInfo& recordType, const void* record) const;
+    CallResult setOn(const TypeInfo& recordType, void* record, const Value& value) const;
+
     // "float Arrow.speed"
     std::string describe() const;
 
