@@ -1,0 +1,17 @@
+#include "game/resources/ResourceTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "game/resources/SceneObjectProvider.h"
+#include "game/resources/TemplateProvider.h"
+#include "game/resources/VelaDelayedDespawn.h"
+#include "game/resources/VelaSimpleDespawn.h"
+#include "game/resources/VelaSimpleEnable.h"
+
+namespace game {
+
+void registerResourceTypes() {
+    eng::registerTypes<SceneObjectProvider, TemplateProvider, VelaDelayedDespawn, VelaAnimationDelayedDespawn,
+                       VelaSetActiveDelayedDespawn, VelaSimpleDespawn, VelaSimpleDestroy, VelaSimpleEnable>();
+}
+
+}  // namespace game

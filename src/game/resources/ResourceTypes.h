@@ -1,0 +1,9 @@
+#pragma once
+// Registers the providers and the despawn components by name, so scenes, templates, messages
+// and the machines reach them. Once at start-up, after an engine exists.
+
+namespace game {
+
+void registerResourceTypes();
+
+}  // namespace game
