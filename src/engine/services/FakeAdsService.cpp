@@ -6,11 +6,7 @@ namespace eng {
 
 void FakeAdsService::initialize(std::function<void()> done) {
     ++initializeCalls;
-    answers_.post(
-        [done = std::move(done)] {
-            if (done) done();
-        },
-        answerFrames);
+    answers_.replyIn(answerFrames, std::move(done));
 }
 
 void FakeAdsService::loadRewardedVideo(const std::string&) {

@@ -13,11 +13,7 @@ std::vector<FakeGamesService::Call> FakeGamesService::callsOf(const std::string&
 
 void FakeGamesService::answer(Call call, ServiceDone done, bool result) {
     calls.push_back(std::move(call));
-    answers_.post(
-        [done = std::move(done), result] {
-            if (done) done(result);
-        },
-        answerFrames);
+    answers_.replyIn(answerFrames, std::move(done), result);
 }
 
 void FakeGamesService::signIn(ServiceDone done) {
@@ -45,11 +41,7 @@ void FakeGamesService::loadScores(const std::string& board, BoardTimeSpan,
     calls.push_back({"loadScores", board, 0});
     bool ok = signedIn && loadAnswer;
     std::vector<BoardScore> page = ok ? boards[board] : std::vector<BoardScore>{};
-    answers_.post(
-        [done = std::move(done), ok, page = std::move(page)] {
-            if (done) done(ok, page);
-        },
-        answerFrames);
+    answers_.replyIn(answerFrames, std::move(done), ok, std::move(page));
 }
 
 void FakeGamesService::loadPlayerScore(const std::string& board,
@@ -59,11 +51,7 @@ void FakeGamesService::loadPlayerScore(const std::string& board,
     if (signedIn && loadAnswer)
         for (const BoardScore& s : boards[board])
             if (s.playerId == playerId()) mine = s;
-    answers_.post(
-        [done = std::move(done), mine] {
-            if (done) done(mine);
-        },
-        answerFrames);
+    answers_.replyIn(answerFrames, std::move(done), mine);
 }
 
 void FakeGamesService::reportProgress(const std::string& id, double percent, ServiceDone done) {
@@ -86,11 +74,7 @@ void FakeGamesService::loadAchievements(std::function<void(bool, std::vector<Ser
     calls.push_back({"loadAchievements", "", 0});
     bool ok = signedIn && loadAnswer;
     std::vector<ServiceAchievement> list = ok ? achievements : std::vector<ServiceAchievement>{};
-    answers_.post(
-        [done = std::move(done), ok, list = std::move(list)] {
-            if (done) done(ok, list);
-        },
-        answerFrames);
+    answers_.replyIn(answerFrames, std::move(done), ok, std::move(list));
 }
 
 bool FakeGamesService::showAchievements() {
@@ -121,11 +105,7 @@ void FakeGamesService::readSavedGame(const std::string& slot,
     std::optional<SavedGame> game;
     auto found = savedGames.find(slot);
     if (signedIn && savedGameAnswer && found != savedGames.end()) game = found->second;
-    answers_.post(
-        [done = std::move(done), game = std::move(game)] {
-            if (done) done(game);
-        },
-        answerFrames);
+    answers_.replyIn(answerFrames, std::move(done), std::move(game));
 }
 
 }  // namespace eng

@@ -5,9 +5,7 @@
 namespace eng {
 
 void LocalAdsService::initialize(std::function<void()> done) {
-    answers_.post([done = std::move(done)] {
-        if (done) done();
-    });
+    answers_.reply(std::move(done));
 }
 
 void LocalAdsService::loadRewardedVideo(const std::string& adUnit) {

@@ -88,9 +88,7 @@ bool LocalGamesService::save() {
 void LocalGamesService::signIn(ServiceDone done) {
     state_["signedIn"] = true;
     bool saved = save();
-    answers_.post([done = std::move(done), saved] {
-        if (done) done(saved);
-    });
+    answers_.reply(std::move(done), saved);
 }
 
 void LocalGamesService::signOut() {
@@ -108,9 +106,7 @@ std::string LocalGamesService::playerId() const {
 
 bool LocalGamesService::signedInOr(const ServiceDone& done) {
     if (isSignedIn()) return true;
-    answers_.post([done] {
-        if (done) done(false);
-    });
+    answers_.reply(done, false);
     return false;
 }
 
@@ -123,9 +119,7 @@ void LocalGamesService::submitScore(const std::string& board, long long score, S
     b["daily"] = std::max(b["daily"].get<long long>(), score);
     b["day"] = utcDay();
     bool saved = save();
-    answers_.post([done = std::move(done), saved] {
-        if (done) done(saved);
-    });
+    answers_.reply(std::move(done), saved);
 }
 
 std::vector<BoardScore> LocalGamesService::board(const std::string& id, BoardTimeSpan span) const {
@@ -157,9 +151,7 @@ void LocalGamesService::loadScores(const std::string& board, BoardTimeSpan span,
                                    std::function<void(bool, std::vector<BoardScore>)> done) {
     bool ok = isSignedIn();
     std::vector<BoardScore> entries = ok ? this->board(board, span) : std::vector<BoardScore>{};
-    answers_.post([done = std::move(done), ok, entries = std::move(entries)] {
-        if (done) done(ok, entries);
-    });
+    answers_.reply(std::move(done), ok, std::move(entries));
 }
 
 void LocalGamesService::loadPlayerScore(const std::string& board,
@@ -168,9 +160,7 @@ void LocalGamesService::loadPlayerScore(const std::string& board,
     if (isSignedIn())
         for (const BoardScore& e : this->board(board, BoardTimeSpan::allTime))
             if (e.playerId == kPlayerId) mine = e;
-    answers_.post([done = std::move(done), mine] {
-        if (done) done(mine);
-    });
+    answers_.reply(std::move(done), mine);
 }
 
 nlohmann::json& LocalGamesService::achievement(const std::string& id) {
@@ -183,9 +173,7 @@ void LocalGamesService::changeAchievement(const std::string& id, ServiceDone don
                                           const std::function<void(nlohmann::json&)>& change) {
     if (!signedInOr(done)) return;
     if (id.empty()) {
-        answers_.post([done = std::move(done)] {
-            if (done) done(false);
-        });
+        answers_.reply(std::move(done), false);
         return;
     }
     nlohmann::json& a = achievement(id);
@@ -195,9 +183,7 @@ void LocalGamesService::changeAchievement(const std::string& id, ServiceDone don
     if (percent >= 100.0) a["completed"] = true;
     if (a["completed"].get<bool>()) a["hidden"] = false;
     bool saved = save();
-    answers_.post([done = std::move(done), saved] {
-        if (done) done(saved);
-    });
+    answers_.reply(std::move(done), saved);
 }
 
 void LocalGamesService::reportProgress(const std::string& id, double percent, ServiceDone done) {
@@ -227,16 +213,12 @@ void LocalGamesService::loadAchievements(std::function<void(bool, std::vector<Se
         for (const auto& [id, a] : state_["achievements"].items())
             list.push_back(
                 {id, a["percent"].get<double>(), a["hidden"].get<bool>(), a["completed"].get<bool>()});
-    answers_.post([done = std::move(done), ok, list = std::move(list)] {
-        if (done) done(ok, list);
-    });
+    answers_.reply(std::move(done), ok, std::move(list));
 }
 
 void LocalGamesService::openSavedGame(const std::string& slot, ServiceDone done) {
     if (!signedInOr(done)) return;
-    answers_.post([done = std::move(done), ok = !slot.empty()] {
-        if (done) done(ok);
-    });
+    answers_.reply(std::move(done), !slot.empty());
 }
 
 void LocalGamesService::writeSavedGame(const std::string& slot, const SavedGame& game, ServiceDone done) {
@@ -248,9 +230,7 @@ void LocalGamesService::writeSavedGame(const std::string& slot, const SavedGame&
                                       {"playedSeconds", game.playedSeconds}};
         saved = save();
     }
-    answers_.post([done = std::move(done), saved] {
-        if (done) done(saved);
-    });
+    answers_.reply(std::move(done), saved);
 }
 
 void LocalGamesService::readSavedGame(const std::string& slot,
@@ -266,9 +246,7 @@ void LocalGamesService::readSavedGame(const std::string& slot,
         else
             log::warning("games service: saved game " + slot + ": " + data.error());
     }
-    answers_.post([done = std::move(done), game = std::move(game)] {
-        if (done) done(game);
-    });
+    answers_.reply(std::move(done), std::move(game));
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 // thread. An answer posted while a poll runs (an answer that asks again) waits for a later poll.
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -16,6 +17,19 @@ public:
     void postAfter(double seconds, std::function<void()> answer);
     // One frame: counts down and delivers what is due, in the order it was posted.
     void poll(double realDelta);
+    // Calls `done(args...)` on the `frames`-th poll from now, unless `done` is empty.
+    template <typename F, typename... Args>
+    void replyIn(int frames, F done, Args... args) {
+        post(
+            [done = std::move(done), ... args = std::move(args)] {
+                if (done) done(args...);
+            },
+            frames);
+    }
+    template <typename F, typename... Args>
+    void reply(F done, Args... args) {
+        replyIn(1, std::move(done), std::move(args)...);
+    }
     bool empty() const { return waiting_.empty(); }
     void clear() { waiting_.clear(); }
 
