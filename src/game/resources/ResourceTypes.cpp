@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "game/resources/SceneObjectProvider.h"
+#include "game/resources/SpriteProvider.h"
 #include "game/resources/TemplateProvider.h"
 #include "game/resources/VelaDelayedDespawn.h"
 #include "game/resources/VelaSimpleDespawn.h"
@@ -10,8 +11,9 @@
 namespace game {
 
 void registerResourceTypes() {
-    eng::registerTypes<SceneObjectProvider, TemplateProvider, VelaDelayedDespawn, VelaAnimationDelayedDespawn,
-                       VelaSetActiveDelayedDespawn, VelaSimpleDespawn, VelaSimpleDestroy, VelaSimpleEnable>();
+    eng::registerTypes<SceneObjectProvider, TemplateProvider, SpriteProvider, VelaDelayedDespawn,
+                       VelaAnimationDelayedDespawn, VelaSetActiveDelayedDespawn, VelaSimpleDespawn,
+                       VelaSimpleDestroy, VelaSimpleEnable>();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/resources/SceneSingleton.h"
 #include "game/resources/VelaObjectHooks.h"
+#include "game/resources/VelaResources.h"
 
 namespace game {
 
@@ -196,6 +197,12 @@ void SceneObjectProvider::DisableAllActivedObject(const std::vector<std::string>
 
 void SceneObjectProvider::QuitAllActivedObject(const std::vector<std::string>& except) {
     eachActive(objectStock, except, [](eng::GameObject& obj) { QuitObject(obj); });
+}
+
+eng::GameObject* SceneObjectProvider::InstanceResource(const std::string& name,
+                                                       const InstanceOptions& options) {
+    VelaResourcePtr loaded = VelaResources::LoadTemporary(name, VelaResourceType::Template);
+    return TemplateProvider::InstanceTemplate(loaded ? loaded->templ : nullptr, options);
 }
 
 void SceneObjectProvider::startObject(const std::string& name, const std::optional<eng::Value>& arg) {

@@ -14,6 +14,7 @@
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/reflect/Object.h"
 #include "engine/scene/Component.h"
+#include "game/resources/TemplateProvider.h"
 
 namespace eng {
 class GameObject;
@@ -66,6 +67,10 @@ public:
     void DisableObject(const std::string& name);
     void DisableAllActivedObject(const std::vector<std::string>& except = {});
     void QuitAllActivedObject(const std::vector<std::string>& except = {});
+
+    // A copy of the template file "<name>.json" of the resource root, read without caching it
+    // among the loaded resources, placed as InstanceTemplate places one; null when unreadable.
+    static eng::GameObject* InstanceResource(const std::string& name, const InstanceOptions& options);
 
     // NamedObjectHost: the machines' StartObject, QuitObject and KillObject.
     void startObject(const std::string& name, const std::optional<eng::Value>& arg) override;

@@ -93,6 +93,18 @@ TEST_F(Pools, ATimedDespawnReturnsItsObjectOnceAndIsReArmedByTheNextSpawn) {
     EXPECT_EQ(PoolUtility::Find("fx")->freeCount(), 0u) << "given back exactly once";
 }
 
+TEST_F(Pools, AnInstanceSwitchedOffWithItsParentGoesBackAndStaysOff) {
+    auto& parent = GameObject::Create("parent");
+    eng::Transform* spark = PoolUtility::Spawn("fx", load("spark"), &parent.transform());
+    ASSERT_NE(spark, nullptr);
+    parent.SetActive(false);
+    EXPECT_FALSE(PoolUtility::IsSpawned("fx", spark->gameObject()));
+    parent.SetActive(true);
+    EXPECT_FALSE(spark->gameObject().activeInHierarchy())
+        << "a pooled instance does not wake with its parent";
+    EXPECT_EQ(PoolUtility::Spawn("fx", load("spark")), spark);
+}
+
 TEST_F(Pools, ATimedDespawnOnGameTimeWaitsWhilePausedAndOneOnRealTimeDoesNot) {
     GameObject* game = spawn("fx", "spark");
     auto& realtime = GameObject::Create("real");

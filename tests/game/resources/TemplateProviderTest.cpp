@@ -4,6 +4,7 @@
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/StateMachineComponent.h"
 #include "game/match/BridgeActions.h"
+#include "game/resources/SceneObjectProvider.h"
 #include "game/resources/TemplateProvider.h"
 
 namespace {
@@ -113,6 +114,17 @@ TEST_F(Templates, TheMachinesInstancingActionsCreateThroughTheProviderAndThePool
     EXPECT_EQ(spark->name(), "spark(clone)");
     EXPECT_TRUE(game::PoolUtility::IsSpawned("fx", *spark));
     EXPECT_EQ(spark->transform().parent()->gameObject().name(), "UIAnchor");
+}
+
+TEST_F(Templates, AResourceTemplateIsMadeWithoutEnteringTheCache) {
+    game::InstanceOptions options;
+    options.position = glm::vec3(0, 0, 3);
+    GameObject* made = game::SceneObjectProvider::InstanceResource("templates/dlg", options);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name(), "dlg(clone)");
+    EXPECT_EQ(made->transform().position(), glm::vec3(0, 0, 3));
+    EXPECT_FALSE(game::VelaResources::IsCached("templates/dlg"));
+    EXPECT_EQ(game::SceneObjectProvider::InstanceResource("templates/none", options), nullptr);
 }
 
 }  // namespace
