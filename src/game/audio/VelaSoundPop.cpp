@@ -3,6 +3,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/audio/AudioProvider.h"
+#include "game/audio/VelaAudioControl.h"
 #include "game/audio/VelaUtilitySound.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void describe(eng::TypeBuilder<VelaSoundPop>& t) {
 
 void registerAudioTypes() {
     eng::registerAudioTypes();
-    eng::registerTypes<AudioProvider, VelaSoundPop>();
+    eng::registerTypes<AudioProvider, VelaAudioControl, VelaSoundPop>();
 }
 
 }  // namespace game

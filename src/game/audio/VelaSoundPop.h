@@ -17,7 +17,7 @@ protected:
 
 void describe(eng::TypeBuilder<VelaSoundPop>& t);
 
-// AudioProvider and VelaSoundPop in the type registry; again changes nothing.
+// AudioProvider, VelaAudioControl and VelaSoundPop in the type registry; again changes nothing.
 void registerAudioTypes();
 
 }  // namespace game

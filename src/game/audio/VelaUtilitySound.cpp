@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioProvider.h"
+#include "game/audio/VelaAudioControl.h"
 #include "game/profile/SettingData.h"
 
 namespace game {
@@ -43,9 +44,10 @@ eng::GameObject* popPlayer(const std::string& name, glm::vec3 position, float pi
     source.setMinDistance(row->range * 0.5f);
     source.setSpread(row->spread);
     source.setPitch(pitch > 0 ? std::min(pitch, 3.0f) : row->pitch);
-    source.Play();
-    // A higher pitch ends the clip sooner.
-    eng::Destroy(player, row->clip->length() / source.pitch());
+    auto& control = player.AddComponent<VelaAudioControl>();
+    control.endWithSoundOver = true;
+    control.init();
+    control.Startup();
     return &player;
 }
 
