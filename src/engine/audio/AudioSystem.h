@@ -25,7 +25,7 @@ class Engine;
 class AudioSystem final : public EngineSystem {
 public:
     // Throws std::logic_error when another audio system exists; a null backend argument opens
-    // the default one (openAudioBackend).
+    // the default one (openAudioBackend). It must go before the engine it joined.
     explicit AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend = nullptr);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
