@@ -2,6 +2,9 @@
 // reported to the games service once the player is signed in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "AchievementFixture.h"
 #include "engine/base/DateTime.h"
 #include "game/profile/Attendance.h"
@@ -87,6 +90,23 @@ TEST_F(AchievementTest, AnAnswerArrivingAfterTheManagerIsGoneChangesNothing) {
     EXPECT_EQ(game::AchievementProgress::Installed(), nullptr);
     frames();
     EXPECT_EQ(game::VelaAchievementManager::Instance(), nullptr);
+}
+
+TEST_F(AchievementTest, AnUnreadableStoredListIsKeptAsideAndTheAuthoredListStarts) {
+    restart();
+    manager->Advance("first_win", 1);
+    manager.reset();
+    // Both the file and its backup are damaged.
+    for (const auto& file : {stored("achievement"), backupOf(stored("achievement"))}) {
+        std::filesystem::remove(file);
+        std::ofstream(file, std::ios::binary) << "not a stored file";
+    }
+    restart();
+    EXPECT_EQ(entity("first_win").currentStep, 0);
+    EXPECT_FALSE(brokenFiles(writable()).empty());
+    manager->Advance("first_win", 1);
+    restart();
+    EXPECT_EQ(entity("first_win").currentStep, 1);
 }
 
 TEST_F(AchievementTest, ASecondManagerDoesNotStart) {
