@@ -47,17 +47,11 @@ const Kind* findKind(std::string_view name) {
 }
 
 Bytes write(const Kind& kind, const void* object) {
-    json types;
-    json body = at([&] { return kind.name; },
-                   [&] { return encode(kind.toValue(object), kind.valueType, false, types); });
-    json document = {
-        {"stream", kFormat}, {"types", std::move(types)}, {"type", kind.name}, {"body", std::move(body)}};
-    return json::to_cbor(document);
+    return at([&] { return kind.name; }, [&] { return encodeStream(kind.toValue(object), kind); });
 }
 
 json readable(const Kind& kind, const void* object) {
-    json unused;
-    return {{"type", kind.name}, {"value", encode(kind.toValue(object), kind.valueType, true, unused)}};
+    return {{"type", kind.name}, {"value", encodeReadable(kind.toValue(object), kind.valueType)}};
 }
 
 }  // namespace stream

@@ -54,9 +54,11 @@ auto at(const Where& where, const Body& body) {
     }
 }
 
-// The document form of a Value (StreamWriter.cpp): records as [type index, values...] with
-// their types added to `types`, or, when named, as objects of their fields.
-nlohmann::json encode(const Value& v, const ValueType& t, bool named, nlohmann::json& types);
+// The stream's bytes of a Value of the kind (StreamWriter.cpp): the document {"stream", "types",
+// "type", "body"} with records as [type index, values...].
+Bytes encodeStream(const Value& v, const Kind& kind);
+// The readable form of a Value: records as objects of their fields.
+nlohmann::json encodeReadable(const Value& v, const ValueType& t);
 // The Value of a document part (StreamReader.cpp); `types` is the stream's type table (null
 // for the named form).
 Value decode(const nlohmann::json& j, const ValueType& t, const nlohmann::json* types, bool named);

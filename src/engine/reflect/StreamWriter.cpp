@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/reflect/StreamShapes.h"
+#include "engine/reflect/StreamSinks.h"
 
 namespace eng::stream {
 
@@ -8,22 +9,17 @@ using nlohmann::json;
 
 namespace {
 
-template <typename V>
-json vectorJson(const V& v) {
-    json a = json::array();
-    for (int i = 0; i < V::length(); ++i)
-        a.push_back(v[i]);
-    return a;
-}
-
+// Walks a Value by its type and tells a sink what it holds: the stream's bytes go straight to
+// a CBOR sink without a document in between (a save's cost), the readable form to a JSON one.
+template <typename Sink>
 class Writer {
 public:
-    explicit Writer(bool named) : named_(named) {}
+    Writer(Sink& out, bool named) : out_(out), named_(named) {}
 
-    json value(const Value& v, const ValueType& t) { return value(v, t, shapeOf(t)); }
+    void value(const Value& v, const ValueType& t) { value(v, t, shapeOf(t)); }
 
     // With the type's shape looked up already (per field and per list, not per value).
-    json value(const Value& v, const ValueType& t, Shape* s) {
+    void value(const Value& v, const ValueType& t, Shape* s) {
         if (t.any) return any(v);
         if (s) {
             switch (s->sort) {
@@ -37,37 +33,35 @@ public:
         }
         switch (t.kind) {
             case ValueKind::Bool:
-                return v.asBool();
+                return out_.boolean(v.asBool());
             case ValueKind::Int:
-                return v.asInt();
+                return out_.integer(v.asInt());
             case ValueKind::Int64:
-                return v.asInt64();
+                return out_.integer(v.asInt64());
             case ValueKind::Float:
-                return v.asFloat();
+                return out_.number(v.asFloat());
             case ValueKind::Double:
-                return v.asDouble();
+                return out_.number(v.asDouble());
             case ValueKind::String:
-                return v.asString();
+                return out_.string(v.asString());
             case ValueKind::Vec2:
-                return vectorJson(v.asVec2());
+                return vector(v.asVec2());
             case ValueKind::Vec3:
-                return vectorJson(v.asVec3());
+                return vector(v.asVec3());
             case ValueKind::Vec4:
-                return vectorJson(v.asVec4());
+                return vector(v.asVec4());
             case ValueKind::Quat: {
                 glm::quat q = v.asQuat();
-                return json::array({q.w, q.x, q.y, q.z});
+                return vector(glm::vec4(q.w, q.x, q.y, q.z));
             }
             case ValueKind::List: {
-                json a = json::array();
                 ValueType e = elementOf(t);
                 Shape* es = shapeOf(e);
                 const auto& list = v.asList();
-                a.get_ref<json::array_t&>().reserve(list.size());
+                out_.beginArray(list.size());
                 for (std::size_t i = 0; i < list.size(); ++i)
-                    a.push_back(at([i] { return "[" + std::to_string(i) + "]"; },
-                                   [&] { return value(list[i], e, es); }));
-                return a;
+                    at([i] { return "[" + std::to_string(i) + "]"; }, [&] { value(list[i], e, es); });
+                return out_.end();
             }
             case ValueKind::Object:
                 throw StreamError("references to scene objects are not stored (mark the field notStored)");
@@ -77,36 +71,58 @@ public:
         throw StreamError("a field without a type cannot be stored");
     }
 
-    json types() const { return types_; }
+    // The table of record types named so far: [[name, [stored field names]], ...].
+    void types() {
+        out_.beginArray(typeOrder_.size());
+        for (const TypeInfo* info : typeOrder_) {
+            const auto& fields = storedFields(*info);
+            out_.beginArray(2);
+            out_.string(info->name());
+            out_.beginArray(fields.size());
+            for (const FieldInfo* f : fields)
+                out_.string(f->name());
+            out_.end();
+            out_.end();
+        }
+        out_.end();
+    }
 
 private:
+    template <typename V>
+    void vector(const V& v) {
+        out_.beginArray(static_cast<std::size_t>(V::length()));
+        for (int i = 0; i < V::length(); ++i)
+            out_.number(v[i]);
+        out_.end();
+    }
+
     // Values of any kind carry their kind where JSON's own types do not tell it.
-    json any(const Value& v) {
+    void any(const Value& v) {
         switch (v.kind()) {
             case ValueKind::None:
-                return nullptr;
+                return out_.null();
             case ValueKind::Bool:
-                return v.asBool();
+                return out_.boolean(v.asBool());
             case ValueKind::Int:
-                return v.asInt();
+                return out_.integer(v.asInt());
             case ValueKind::Int64:
-                return {{"int64", v.asInt64()}};
+                return tagged("int64", [&] { out_.integer(v.asInt64()); });
             case ValueKind::Float:
-                return {{"float", v.asFloat()}};
+                return tagged("float", [&] { out_.number(v.asFloat()); });
             case ValueKind::Double:
-                return v.asDouble();
+                return out_.number(v.asDouble());
             case ValueKind::String:
-                return v.asString();
+                return out_.string(v.asString());
             case ValueKind::Vec2:
             case ValueKind::Vec3:
             case ValueKind::Vec4:
             case ValueKind::Quat:
-                return {{kindName(v.kind()), value(v, ValueType{v.kind()})}};
+                return tagged(kindName(v.kind()), [&] { value(v, ValueType{v.kind()}); });
             case ValueKind::List: {
-                json a = json::array();
+                out_.beginArray(v.asList().size());
                 for (const Value& e : v.asList())
-                    a.push_back(any(e));
-                return a;
+                    any(e);
+                return out_.end();
             }
             case ValueKind::Object:
                 break;
@@ -114,69 +130,102 @@ private:
         throw StreamError("references to scene objects are not stored");
     }
 
-    json record(const Value& v, Shape& s) {
+    template <typename Body>
+    void tagged(const char* tag, const Body& body) {
+        out_.beginObject(1);
+        out_.key(tag);
+        body();
+        out_.end();
+    }
+
+    void record(const Value& v, Shape& s) {
         const auto& fields = storedFields(*s.info);
         if (v.kind() != ValueKind::List || v.asList().size() != fields.size())
             throw StreamError(s.info->name() + ": the record's value does not list its stored fields");
         const auto& values = v.asList();
-        json out = named_ ? json::object() : json::array({typeIndex(s)});
-        if (!named_) out.get_ref<json::array_t&>().reserve(fields.size() + 1);
+        if (named_) {
+            out_.beginObject(fields.size());
+        } else {
+            out_.beginArray(fields.size() + 1);
+            out_.integer(typeIndex(s));
+        }
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            json field = at([&] { return s.info->name() + "." + fields[i]->name(); },
-                            [&] { return value(values[i], s.fieldTypes[i], s.fieldShapes[i]); });
-            if (named_)
-                out[fields[i]->name()] = std::move(field);
-            else
-                out.push_back(std::move(field));
+            if (named_) out_.key(fields[i]->name());
+            at([&] { return s.info->name() + "." + fields[i]->name(); },
+               [&] { value(values[i], s.fieldTypes[i], s.fieldShapes[i]); });
         }
-        return out;
+        out_.end();
     }
 
-    json map(const Value& v, const Shape& s) {
-        json out = json::object();
+    // The pairs come in key order from the map they were made of; readers see a table.
+    void map(const Value& v, const Shape& s) {
         Shape* vs = shapeOf(s.valueType);
-        for (const Value& pair : v.asList()) {
+        const auto& pairs = v.asList();
+        out_.beginObject(pairs.size());
+        for (const Value& pair : pairs) {
             const std::string& key = pair.asList().at(0).asString();
-            out[key] = at([&] { return "[\"" + key + "\"]"; },
-                          [&] { return value(pair.asList().at(1), s.valueType, vs); });
+            out_.key(key);
+            at([&] { return "[\"" + key + "\"]"; }, [&] { value(pair.asList().at(1), s.valueType, vs); });
         }
-        return out;
+        out_.end();
     }
 
-    json object(const Value& v) {
-        if (v.isNone()) return nullptr;
+    void object(const Value& v) {
+        if (v.isNone()) return out_.null();
         const std::string& name = v.asList().at(0).asString();
         const Kind* kind = findKind(name);
         if (!kind) throw StreamError("no stored type is named " + name);
-        json content = value(v.asList().at(1), kind->valueType);
-        if (named_) return {{"type", name}, {"value", std::move(content)}};
-        return json::array({name, std::move(content)});
+        if (named_) {
+            // Keys in the order a JSON object keeps them.
+            out_.beginObject(2);
+            out_.key("type");
+            out_.string(name);
+            out_.key("value");
+        } else {
+            out_.beginArray(2);
+            out_.string(name);
+        }
+        value(v.asList().at(1), kind->valueType);
+        out_.end();
     }
 
     // Each record type is named once, with its stored fields; records refer to it by index.
     int typeIndex(const Shape& s) {
         auto [it, added] = indices_.emplace(s.info, static_cast<int>(indices_.size()));
-        if (added) {
-            json names = json::array();
-            for (const FieldInfo* f : storedFields(*s.info))
-                names.push_back(f->name());
-            types_.push_back(json::array({s.info->name(), std::move(names)}));
-        }
+        if (added) typeOrder_.push_back(s.info);
         return it->second;
     }
 
+    Sink& out_;
     bool named_;
-    json types_ = json::array();
+    std::vector<const TypeInfo*> typeOrder_;
     std::map<const TypeInfo*, int> indices_;
 };
 
 }  // namespace
 
-json encode(const Value& v, const ValueType& t, bool named, json& types) {
-    Writer writer(named);
-    json out = writer.value(v, t);
-    types = writer.types();
-    return out;
+Bytes encodeStream(const Value& v, const Kind& kind) {
+    CborSink out;
+    Writer<CborSink> writer(out, false);
+    // The document's keys in the order a CBOR map of nlohmann-json keeps them (sorted).
+    out.beginObject(4);
+    out.key("body");
+    writer.value(v, kind.valueType);
+    out.key("stream");
+    out.integer(kFormat);
+    out.key("type");
+    out.string(kind.name);
+    out.key("types");
+    writer.types();
+    out.end();
+    return out.take();
+}
+
+json encodeReadable(const Value& v, const ValueType& t) {
+    JsonSink out;
+    Writer<JsonSink> writer(out, true);
+    writer.value(v, t);
+    return out.take();
 }
 
 }  // namespace eng::stream

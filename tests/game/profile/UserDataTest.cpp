@@ -260,6 +260,24 @@ TEST_F(Profile, ThroughTheStreamEveryStoredFieldKeepsItsValueAndNotificationsSta
     EXPECT_EQ(back.OnCoinNumChange.subscriberCount(), 0u);
 }
 
+// The stream writes its bytes itself; they must stay those that nlohmann-json's CBOR writer
+// makes of the same document, so files of either writer read and compare the same.
+TEST_F(Profile, StoredBytesAreTheCanonicalCborOfTheirDocument) {
+    user.coinNum = 70000;
+    user.totalPlayTime = 0.1;   // needs double precision
+    user.firstPlayTime = -3.5;  // fits a single
+    user.lastAttendanceDatePDT = 46000.25;
+    user.dualGameNum = -70000;
+    user.purchasedItem = {"bw01", std::string(30, 'x'), std::string(300, 'y')};
+    user.recordData.GrowSeasonLists(testsupport::realContent().huntingMissionCountRatioPerLevel);
+    for (int i = 0; i < 30; ++i)
+        user.SetFlag("flag" + std::to_string(i), i * 1000 - 5000);
+
+    eng::Bytes bytes = eng::writeStream(user);
+    EXPECT_EQ(nlohmann::json::to_cbor(nlohmann::json::from_cbor(bytes)), bytes);
+    EXPECT_EQ(eng::readStream<UserData>(bytes)->totalPlayTime, 0.1);
+}
+
 TEST_F(Profile, AStoredRewardTableOfAnotherLengthIsCutOrPaddedToThirtyDays) {
     nlohmann::json stored = eng::toReadableJson(eng::StreamObject(std::make_shared<UserData>()));
     stored["value"]["attRewardGetTable"] = {true, false, true};
