@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "game/resources/SceneObjectProvider.h"
+#include "game/resources/VelaAnimateDespawn.h"
 #include "game/resources/SpriteProvider.h"
 #include "game/resources/TemplateProvider.h"
 #include "game/resources/VelaDelayedDespawn.h"
@@ -13,7 +14,7 @@ namespace game {
 void registerResourceTypes() {
     eng::registerTypes<SceneObjectProvider, TemplateProvider, SpriteProvider, VelaDelayedDespawn,
                        VelaAnimationDelayedDespawn, VelaSetActiveDelayedDespawn, VelaSimpleDespawn,
-                       VelaSimpleDestroy, VelaSimpleEnable>();
+                       VelaSimpleDestroy, VelaSimpleEnable, VelaAnimateDespawn, VelaSimpleAnimateDespawn>();
 }
 
 }  // namespace game

@@ -143,12 +143,21 @@ void SceneObjectProvider::StartupObject(const std::string& name, const eng::Valu
     eachNamed(name, [&](eng::GameObject& obj) { StartupObject(obj, arg); });
 }
 
+namespace {
+
+// The child forms: the object, then each of its direct children.
+template <typename F>
+void withChildren(eng::GameObject& obj, F&& f) {
+    f(obj);
+    for (const auto& child : obj.transform().childObjects())
+        if (child) f(*child);
+}
+
+}  // namespace
+
 void SceneObjectProvider::StartupChildObject(const std::string& name) {
-    eachNamed(name, [](eng::GameObject& obj) {
-        StartupObject(obj);
-        for (const auto& child : obj.transform().childObjects())
-            if (child) StartupObject(*child);
-    });
+    eachNamed(name,
+              [](eng::GameObject& obj) { withChildren(obj, [](eng::GameObject& o) { StartupObject(o); }); });
 }
 
 void SceneObjectProvider::QuitObject(const std::string& name) {
@@ -156,11 +165,8 @@ void SceneObjectProvider::QuitObject(const std::string& name) {
 }
 
 void SceneObjectProvider::QuitChildObject(const std::string& name) {
-    eachNamed(name, [](eng::GameObject& obj) {
-        QuitObject(obj);
-        for (const auto& child : obj.transform().childObjects())
-            if (child) QuitObject(*child);
-    });
+    eachNamed(name,
+              [](eng::GameObject& obj) { withChildren(obj, [](eng::GameObject& o) { QuitObject(o); }); });
 }
 
 void SceneObjectProvider::KillObject(const std::string& name) {

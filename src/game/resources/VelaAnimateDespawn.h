@@ -1,0 +1,62 @@
+#pragma once
+// Closes its object with an exit animation: Quit sets the animator's trigger "exitTrigger" and
+// the clip's end (the animation event ActionEnd) finishes the quit, at most once: the object
+// goes back to its pool when the pool holds it as spawned, else it is deactivated. Without an
+// animator the quit finishes at once. There is no fallback timer: a clip that never reports
+// its end leaves the object in place.
+
+#include <string>
+
+#include "engine/fsm/HostSlot.h"
+#include "engine/scene/Component.h"
+#include "game/resources/VelaObjectHooks.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+// The animator's triggers, which the animation subsystem installs while it is available.
+class AnimatorTriggers : public eng::HostSlot<AnimatorTriggers> {
+public:
+    virtual ~AnimatorTriggers() = default;
+    // False when the object has no animator.
+    virtual bool SetTrigger(eng::GameObject& object, const std::string& trigger) = 0;
+};
+
+class VelaAnimateDespawn : public eng::Component, public VelaObjectHooks {
+public:
+    std::string poolName;
+
+    void Startup() override;
+    void Startup(const eng::Value& arg) override;
+    void Quit() override;
+    void Kill() override;
+    // The exit clip's end.
+    void ActionEnd();
+    bool quitting() const { return quitting_; }
+
+private:
+    void QuitEnd();
+    bool quitting_ = false;
+};
+
+// Quits by itself `destroyTime` game seconds after it is enabled (never for 0).
+class VelaSimpleAnimateDespawn : public VelaAnimateDespawn {
+public:
+    float destroyTime = 0;
+
+protected:
+    void onEnable() override;
+    void onUpdate() override;
+
+private:
+    double endTime_ = 0;
+    bool isQuit_ = false;
+};
+
+void describe(eng::TypeBuilder<VelaAnimateDespawn>& t);
+void describe(eng::TypeBuilder<VelaSimpleAnimateDespawn>& t);
+
+}  // namespace game
