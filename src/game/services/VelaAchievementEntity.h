@@ -21,7 +21,8 @@ struct VelaAchievementEntity {
     bool fireImmediatly = true;  // reported as soon as the goal is reached
     bool isStepType = false;     // reported as one step of an incremental achievement
 
-    bool GoalReached() const { return currentStep >= goalStep; }
+    // Without a limit any step not yet reported counts, so an empty record never reports.
+    bool GoalReached() const { return goalStep == -1 ? currentStep > 0 : currentStep >= goalStep; }
     // Adds `num` steps unless hidden, complete or (with a goal) already at it; reaching the goal
     // reports through the manager.
     void Increase(int num);

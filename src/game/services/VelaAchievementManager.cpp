@@ -110,8 +110,10 @@ void VelaAchievementManager::FireAchievement(const std::string& name, bool ignor
     if (!service_.isSignedIn() || reporting_.count(name)) return;
     std::weak_ptr<VelaAchievementManager*> alive = self_;
     if (e->isStepType) {
+        // Without a limit every step is one increment, also those taken while signed out.
+        int steps = e->goalStep == -1 ? e->currentStep : 1;
         e->ResetStep();
-        service_.incrementAchievement(e->identifierGPG, 1, {});
+        service_.incrementAchievement(e->identifierGPG, steps, {});
         return;
     }
     reporting_.insert(name);

@@ -50,6 +50,22 @@ TEST_F(AchievementTest, AStepRecordDropsBackToZeroEachTimeItReports) {
     EXPECT_EQ(service.callsOf("increment")[0].id, "ach.steps");
 }
 
+TEST_F(AchievementTest, AStepRecordWithoutALimitSendsTheStepsTakenOfflineAndNothingWhenThereAreNone) {
+    restart({authored("endless", -1, true)});
+    service.signedIn = true;
+    manager->FireAchievement(true);
+    EXPECT_TRUE(service.calls.empty());
+    service.signedIn = false;
+    for (int i = 0; i < 3; ++i)
+        manager->Advance("endless", 1);
+    service.signedIn = true;
+    manager->OnSignedIn();
+    frames();
+    ASSERT_EQ(service.callsOf("increment").size(), 1u);
+    EXPECT_DOUBLE_EQ(service.callsOf("increment")[0].value, 3);
+    EXPECT_EQ(entity("endless").currentStep, 0);
+}
+
 TEST_F(AchievementTest, ARecordNotReportedAtOnceWaitsForTheGeneralReport) {
     restart({authored("later", 1, false, false)});
     service.signedIn = true;
