@@ -1,7 +1,10 @@
 #include "engine/platform/Device.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 namespace eng::device {
 
@@ -9,6 +12,11 @@ namespace {
 std::optional<std::string>& overrideLanguage() {
     static std::optional<std::string> code;
     return code;
+}
+
+ScreenInfo& currentScreen() {
+    static ScreenInfo info;
+    return info;
 }
 
 bool isAsciiLetter(char c) {
@@ -42,6 +50,23 @@ std::string systemLanguage() {
 void setSystemLanguage(std::optional<std::string> localeOrCode) {
     if (localeOrCode) localeOrCode = languageFromLocale(*localeOrCode);
     overrideLanguage() = std::move(localeOrCode);
+}
+
+ScreenInfo screen() {
+    return currentScreen();
+}
+
+void checkScreen(const ScreenInfo& info) {
+    if (info.width < 1 || info.height < 1)
+        throw std::invalid_argument("screen size must be at least 1 x 1 pixels, got " +
+                                    std::to_string(info.width) + " x " + std::to_string(info.height));
+    if (!std::isfinite(info.dpi) || info.dpi <= 0)
+        throw std::invalid_argument("screen dpi must be above 0, got " + std::to_string(info.dpi));
+}
+
+void setScreen(const ScreenInfo& info) {
+    checkScreen(info);
+    currentScreen() = info;
 }
 
 }  // namespace eng::device

@@ -1,5 +1,6 @@
 #pragma once
-// Facts about the device the game runs on. Today: the language the user chose for the system.
+// Facts about the device the game runs on: the language the user chose for the system and the
+// screen the game draws on.
 
 #include <optional>
 #include <string>
@@ -19,5 +20,18 @@ void setSystemLanguage(std::optional<std::string> localeOrCode);
 // The language part of a POSIX locale name: "fr_FR.UTF-8" and "fr@euro" give "fr", "de-AT"
 // gives "de". "en" for "", "C", "POSIX", "C.UTF-8" and anything without 2 or 3 leading letters.
 std::string languageFromLocale(std::string_view locale);
+
+// The surface the game draws on, in pixels, and its density. The renderer keeps it up to date
+// from its backend (a window, or the size a headless run was given); until one runs, 1280 x 720
+// at 96 dots per inch.
+struct ScreenInfo {
+    int width = 1280;
+    int height = 720;
+    float dpi = 96;
+};
+ScreenInfo screen();
+// Sizes of at least one pixel and a finite dpi above zero; std::invalid_argument otherwise.
+void setScreen(const ScreenInfo& info);
+void checkScreen(const ScreenInfo& info);
 
 }  // namespace eng::device

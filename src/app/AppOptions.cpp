@@ -1,0 +1,66 @@
+#include "AppOptions.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+template <typename T>
+bool number(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+const char* usage() {
+    return "usage: windrise [--headless] [--frames N] [--screenshot FILE.png] [--scene PATH] [--size WxH]\n"
+           "  --headless        draw nothing (no window); the scene still runs\n"
+           "  --frames N        stop after N frames (with --screenshot and no --frames: 30)\n"
+           "  --screenshot F    write the last frame to F as a PNG\n"
+           "  --scene PATH      the scene file in the data folder (scenes/demo_field.json)\n"
+           "  --size WxH        the window or screen size in pixels (1280x720)\n";
+}
+
+eng::Result<AppOptions> parseOptions(const std::vector<std::string>& args) {
+    AppOptions o;
+    bool framesGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            auto v = value();
+            if (!v || !number(*v, o.frames) || o.frames < 1)
+                return eng::Error{"--frames needs a whole number of 1 or more"};
+            framesGiven = true;
+        } else if (a == "--screenshot") {
+            auto v = value();
+            if (!v || v->empty()) return eng::Error{"--screenshot needs a file name"};
+            o.screenshot = *v;
+        } else if (a == "--scene") {
+            auto v = value();
+            if (!v || v->empty()) return eng::Error{"--scene needs a path in the data folder"};
+            o.scene = *v;
+        } else if (a == "--size") {
+            auto v = value();
+            const auto x = v ? v->find('x') : std::string::npos;
+            if (x == std::string::npos || !number(v->substr(0, x), o.width) ||
+                !number(v->substr(x + 1), o.height) || o.width < 16 || o.height < 16 || o.width > 8192 ||
+                o.height > 8192)
+                return eng::Error{"--size needs WIDTHxHEIGHT, 16 to 8192 pixels each, like 1280x720"};
+        } else {
+            return eng::Error{"unknown argument \"" + a + "\""};
+        }
+    }
+    if (!o.screenshot.empty() && !framesGiven) o.frames = 30;
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the windrise program.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Result.h"
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;   // --headless: no window, the null renderer
+    long long frames = 0;    // --frames N: stop after N frames (0: when the window closes)
+    std::string screenshot;  // --screenshot FILE: the last frame as a PNG
+    std::string scene = "scenes/demo_field.json";  // --scene PATH, in the data folder
+    int width = 1280;                              // --size WxH
+    int height = 720;
+    bool help = false;
+};
+
+// A failed result names the argument that is wrong.
+eng::Result<AppOptions> parseOptions(const std::vector<std::string>& args);
+const char* usage();
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+// Draws the mesh of its object's MeshFilter with its own material. Scenes set the material
+// through the fields below ("shader", "color", "mainTexture", ...); code may also change or
+// swap the whole material.
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class MeshFilter;
+
+class MeshRenderer final : public Component {
+public:
+    // Every enabled renderer of an active object.
+    static const std::vector<MeshRenderer*>& all();
+
+    Material& material() { return material_; }
+    const Material& material() const { return material_; }
+    void setMaterial(Material material) { material_ = std::move(material); }
+
+    // The material as fields. A texture is a data-folder path or "builtin/<name>"; "" is none;
+    // one that cannot be had is a DataError (Texture.h). Bad values are a std::invalid_argument.
+    std::string shader() const { return std::string(shaderKindName(material_.shader)); }
+    void setShader(const std::string& name) { material_.shader = shaderKindFromName(name); }
+    std::string mainTexture() const;
+    void setMainTexture(const std::string& name);
+    void setGlossiness(float glossiness) { material_.SetFloat("_Glossiness", glossiness); }
+
+    // The material's named values and texture placement, for calls by name.
+    void SetFloat(const std::string& name, float value) { material_.SetFloat(name, value); }
+    void SetColor(const std::string& name, glm::vec4 value) { material_.SetColor(name, value); }
+    // Only the main texture ("_MainTex") has a placement; other names are a std::invalid_argument.
+    void SetTextureOffset(const std::string& name, glm::vec2 offset);
+    void SetTextureScale(const std::string& name, glm::vec2 scale);
+
+    // Transparent ones are drawn in this order first, then from far to near.
+    int sortingOrder = 0;
+
+    // The object's MeshFilter mesh, or nullptr.
+    std::shared_ptr<const Mesh> mesh() const;
+    // The mesh's box in world space, around its transformed corners; empty bounds at the
+    // object's position when there is no mesh.
+    Bounds worldBounds() const;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    Material material_;
+};
+
+void describe(TypeBuilder<MeshRenderer>& t);
+
+}  // namespace eng
