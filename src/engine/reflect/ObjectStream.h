@@ -78,12 +78,17 @@ Value recordToValue(const T& record) {
     static const auto& fields = storedFields(type);
     Value::List values;
     values.reserve(fields.size());
-    for (const FieldInfo* f : fields) {
-        CallResult got = f->getFrom(type, &record);
-        if (!got) throw StreamError(got.error());
-        // `got` is ours and dies here: its value (a whole subtree for a nested record) is moved
-        // out rather than copied, which would copy every leaf once per level.
-        values.push_back(std::move(const_cast<Value&>(got.value())));
+    // Read straight into the list (no result wrapper per field: a save reads thousands).
+    const FieldInfo* reading = nullptr;
+    try {
+        for (const FieldInfo* f : fields) {
+            reading = f;
+            values.push_back(f->read(type, &record));
+        }
+    } catch (const StreamError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw StreamError(reading->describe() + " failed: " + e.what());
     }
     return Value(std::move(values));
 }

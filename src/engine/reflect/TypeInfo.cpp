@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <set>
+#include <stdexcept>
 
 #include "engine/reflect/TypeRegistry.h"
 
@@ -42,9 +43,10 @@ void* FieldInfo::recordAs(std::type_index type, void* record) const {
     return given ? given->upcast(record, *owner_) : nullptr;
 }
 
-CallResult FieldInfo::getFrom(const TypeInfo& recordType, const void* record) const {
+Value FieldInfo::read(const TypeInfo& recordType, const void* record) const {
     const void* self = recordType.upcast(const_cast<void*>(record), *owner_);
-    return self ? getAt(self) : notOn(recordType.name());
+    if (!self) throw std::invalid_argument(describe() + " is not a field of " + recordType.name());
+    return get_(self);
 }
 
 CallResult FieldInfo::setOn(const TypeInfo& recordType, void* record, const Value& value) const {

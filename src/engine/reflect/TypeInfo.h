@@ -51,8 +51,10 @@ public:
 
     // The same on a record whose registered type the caller already knows (`recordType`, the
     // owner or a subclass of it), so no registry look-up is made: the stream's per-field path.
-    CallResult getFrom(const TypeInfo& recordType, const void* record) const;
     CallResult setOn(const TypeInfo& recordType, void* record, const Value& value) const;
+    // The value itself, for the stream's writer, without a result wrapper: throws
+    // std::invalid_argument when the record is not of the owner class, and what the getter throws.
+    Value read(const TypeInfo& recordType, const void* record) const;
 
     // "float Arrow.speed"
     std::string describe() const;
