@@ -50,10 +50,6 @@ private:
 
 class ClipPlayer final : public AnimatedComponent {
 public:
-    ClipPlayer() = default;
-    ClipPlayer(const ClipPlayer&) = delete;
-    ClipPlayer& operator=(const ClipPlayer&) = delete;
-
     // The default clip, also one of the clips; null clears the default.
     void setClip(std::shared_ptr<const AnimationClip> clip);
     const AnimationClip* clip() const;
@@ -63,7 +59,8 @@ public:
     // Null when it has no clip of that name.
     ClipState* GetState(std::string_view name);
 
-    // Clip files through Resources::shared(); DataError for a bad file.
+    // Clip files through Resources::shared(); DataError for a bad file. The default clip's file
+    // ("" clears the default), and files whose clips are added (clips added before stay).
     const std::string& clipPath() const { return clipPath_; }
     void setClipPath(std::string path);
     const std::vector<std::string>& clipPaths() const { return clipPaths_; }
