@@ -19,16 +19,16 @@ std::uint32_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
     return h;
 }
 
-// Value noise on a lattice of `period` cells across the image, wrapping at the edges so the
-// texture tiles without seams.
-float latticeNoise(float u, float v, int period, std::uint32_t seed) {
-    const float x = u * static_cast<float>(period);
-    const float y = v * static_cast<float>(period);
+// Value noise on a lattice of `across` by `down` cells over the image, wrapping at the edges so
+// the texture tiles without seams; fewer cells one way stretch the grain that way.
+float latticeNoise(float u, float v, int across, int down, std::uint32_t seed) {
+    const float x = u * static_cast<float>(across);
+    const float y = v * static_cast<float>(down);
     const int x0 = static_cast<int>(std::floor(x));
     const int y0 = static_cast<int>(std::floor(y));
     auto at = [&](int i, int j) {
-        const auto wi = static_cast<std::uint32_t>(((i % period) + period) % period);
-        const auto wj = static_cast<std::uint32_t>(((j % period) + period) % period);
+        const auto wi = static_cast<std::uint32_t>(((i % across) + across) % across);
+        const auto wj = static_cast<std::uint32_t>(((j % down) + down) % down);
         return static_cast<float>(hash(wi, wj, seed) & 0xffffu) / 65535.0f;
     };
     auto smooth = [](float t) { return t * t * (3 - 2 * t); };
@@ -43,7 +43,7 @@ float latticeNoise(float u, float v, int period, std::uint32_t seed) {
 float fractal(float u, float v, int period, int octaves, std::uint32_t seed) {
     float sum = 0, weight = 0, amplitude = 1;
     for (int o = 0; o < octaves; ++o) {
-        sum += amplitude * latticeNoise(u, v, period << o, seed + static_cast<std::uint32_t>(o));
+        sum += amplitude * latticeNoise(u, v, period << o, period << o, seed + static_cast<std::uint32_t>(o));
         weight += amplitude;
         amplitude *= 0.5f;
     }
@@ -73,7 +73,7 @@ Image grass() {
     return paint(kSize, [](float u, float v) {
         const float patches = fractal(u, v, 4, 4, 11);
         // Blades: noise much finer across than along, so it reads as short upright strokes.
-        const float blades = latticeNoise(u, v * 0.25f + latticeNoise(u, v, 8, 5) * 0.05f, 96, 23);
+        const float blades = latticeNoise(u, v, 96, 24, 23);
         const float shade = 0.68f + 0.22f * patches + 0.16f * (blades - 0.5f);
         const float dry = glm::smoothstep(0.62f, 0.8f, fractal(u, v, 2, 3, 41)) * 0.12f;
         return glm::vec4(shade * (0.88f + dry), shade, shade * (0.78f - dry), 1);
@@ -86,7 +86,7 @@ Image wood() {
         // Grain runs along u; the rings wobble with noise that tiles with the image.
         const float warp = fractal(u, v, 3, 3, 7) * 2.5f;
         const float rings = 0.5f + 0.5f * std::sin(kTwoPi * (v * 12 + warp));
-        const float fibres = latticeNoise(u * 0.125f, v, 128, 3);
+        const float fibres = latticeNoise(u, v, 16, 128, 3);
         const float shade = 0.7f + 0.18f * rings + 0.12f * fibres;
         return glm::vec4(shade, shade * 0.86f, shade * 0.7f, 1);
     });
@@ -94,7 +94,7 @@ Image wood() {
 
 Image straw() {
     return paint(kSize, [](float u, float v) {
-        const float stalks = latticeNoise(u * 0.2f, v, 160, 17);
+        const float stalks = latticeNoise(u, v, 32, 160, 17);
         const float clumps = fractal(u, v, 4, 3, 29);
         const float shade = 0.72f + 0.2f * stalks + 0.1f * clumps;
         return glm::vec4(shade, shade * 0.93f, shade * 0.7f, 1);

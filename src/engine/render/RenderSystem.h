@@ -8,6 +8,7 @@
 //   eng::RenderSystem renderer(engine, backend);
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/base/Result.h"
@@ -54,7 +55,7 @@ private:
     RenderBackend& backend_;
     RenderFrame frame_;
     long long frames_ = 0;
-    std::string reportedSettings_;  // the scene whose bad lighting settings were logged
+    std::optional<std::string> reportedSettings_;  // the scene whose bad lighting settings were logged
 };
 
 }  // namespace eng
