@@ -7,8 +7,6 @@
 namespace eng::detail {
 
 namespace {
-constexpr GLenum kTextureMaxAnisotropy = 0x84FE;  // EXT_texture_filter_anisotropic
-
 const void* byteOffset(std::size_t offset) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
 }
@@ -74,9 +72,7 @@ GLuint GLCache::texture(const std::shared_ptr<const Texture>& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Ground seen at a glancing angle stays sharp instead of blurring to one colour.
-    if (maxAnisotropy_ > 1)
-        glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, std::min(8.0f, maxAnisotropy_));
+    // No anisotropic filtering: software GL spends about ten times the whole frame on it.
     return textures_.emplace(texture->id(), t).first->second.id;
 }
 

@@ -24,7 +24,7 @@ public:
         GLuint id = 0;
     };
 
-    explicit GLCache(float maxAnisotropy) : maxAnisotropy_(maxAnisotropy) {}
+    GLCache() = default;
     ~GLCache();
     GLCache(const GLCache&) = delete;
     GLCache& operator=(const GLCache&) = delete;
@@ -40,7 +40,6 @@ public:
 private:
     static void release(GpuMesh& m);
 
-    float maxAnisotropy_;
     std::map<std::uint64_t, GpuMesh> meshes_;
     std::map<std::uint64_t, GpuTexture> textures_;
 };

@@ -1,7 +1,6 @@
 #include "engine/render/GLRender.h"
 
 #include <algorithm>
-#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
@@ -15,34 +14,17 @@
 namespace eng {
 
 namespace {
-constexpr GLenum kMaxTextureAnisotropy = 0x84FF;  // EXT_texture_filter_anisotropic
-constexpr long long kSweepEvery = 120;            // frames between frees of unused uploads
+constexpr long long kSweepEvery = 120;  // frames between frees of unused uploads
 
 std::string glText(GLenum name) {
     const GLubyte* s = glGetString(name);
     return s ? reinterpret_cast<const char*>(s) : "";
 }
 
-bool hasExtension(const char* name) {
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint i = 0; i < count; ++i) {
-        const GLubyte* e = glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i));
-        if (e && std::strcmp(reinterpret_cast<const char*>(e), name) == 0) return true;
-    }
-    return false;
-}
-
-float maxAnisotropy() {
-    if (!hasExtension("GL_EXT_texture_filter_anisotropic")) return 1;
-    GLfloat most = 1;
-    glGetFloatv(kMaxTextureAnisotropy, &most);
-    return most;
-}
 }  // namespace
 
 struct GLRender::Impl {
-    explicit Impl(Window& w) : window(w), program(w.isGles()), cache(maxAnisotropy()) {}
+    explicit Impl(Window& w) : window(w), program(w.isGles()) {}
 
     void drawPass(const CameraPass& pass, const Lighting& lighting);
     void drawItem(const DrawItem& item);
