@@ -1,6 +1,5 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <glm/common.hpp>
 #include <stdexcept>
 
 #include "engine/reflect/TypeBuilder.h"
@@ -50,22 +49,6 @@ void MeshRenderer::SetTextureScale(const std::string& name, glm::vec2 scale) {
 std::shared_ptr<const Mesh> MeshRenderer::mesh() const {
     const MeshFilter* filter = GetComponent<MeshFilter>();
     return filter ? filter->mesh() : nullptr;
-}
-
-Bounds MeshRenderer::worldBounds() const {
-    const auto m = mesh();
-    if (!m) return {transform().position(), transform().position()};
-    const glm::mat4 model = transform().localToWorldMatrix();
-    const Bounds& b = m->bounds();
-    Bounds out;
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y,
-                               (i & 4) ? b.max.z : b.min.z);
-        const glm::vec3 w(model * glm::vec4(corner, 1));
-        out.min = i == 0 ? w : glm::min(out.min, w);
-        out.max = i == 0 ? w : glm::max(out.max, w);
-    }
-    return out;
 }
 
 void describe(TypeBuilder<MeshRenderer>& t) {

@@ -43,9 +43,6 @@ public:
 
     // The object's MeshFilter mesh, or nullptr.
     std::shared_ptr<const Mesh> mesh() const;
-    // The mesh's box in world space, around its transformed corners; empty bounds at the
-    // object's position when there is no mesh.
-    Bounds worldBounds() const;
 
 private:
     void onEnable() override;
