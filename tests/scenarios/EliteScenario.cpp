@@ -8,7 +8,7 @@
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/MemoryKeyValueStore.h"
-#include "game/match/BridgeSpawning.h"
+#include "game/core/Spawners.h"
 #include "game/match/MatchSeams.h"
 #include "game/match/ShotResults.h"
 #include "game/profile/SettingData.h"

@@ -6,7 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/match/BridgeSpawning.h"
+#include "game/core/Spawners.h"
 
 namespace game {
 

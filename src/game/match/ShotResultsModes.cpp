@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/fsm/StateMachineComponent.h"
-#include "game/match/BridgeSpawning.h"
+#include "game/core/Spawners.h"
 #include "game/match/DataClass.h"
 #include "game/match/MatchAchievements.h"
 #include "game/match/MatchSeams.h"

@@ -16,7 +16,7 @@
 #include "engine/reflect/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "game/match/BridgeSpawning.h"
+#include "game/core/Spawners.h"
 
 namespace eng {
 class GameObject;

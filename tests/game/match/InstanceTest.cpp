@@ -1,8 +1,8 @@
 #include "BridgeTestSupport.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/Invoke.h"
+#include "game/core/Spawners.h"
 #include "game/match/BridgeButtons.h"
-#include "game/match/BridgeSpawning.h"
 
 namespace {
 

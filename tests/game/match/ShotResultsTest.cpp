@@ -5,7 +5,7 @@
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/FsmHosts.h"
 #include "engine/fsm/StateMachineComponent.h"
-#include "game/match/BridgeSpawning.h"
+#include "game/core/Spawners.h"
 #include "game/match/MatchSeams.h"
 #include "game/match/ShotResults.h"
 
