@@ -92,7 +92,8 @@ eng::Routine VelaAudioControl::fade(int from, int to, bool ending) {
 }
 
 eng::Routine VelaAudioControl::waitSoundOver(bool remove) {
-    co_await eng::WaitForSeconds(soundLength());
+    // The clip plays in real time whatever the game's time scale.
+    co_await eng::WaitForSecondsRealtime(soundLength());
     if (remove) {
         removeSelf();
     } else {

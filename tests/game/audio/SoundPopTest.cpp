@@ -49,6 +49,19 @@ TEST_F(GameAudio, OneShotPlayerGoesWhenTheClipIsOver) {
     EXPECT_TRUE(null->playing().empty());
 }
 
+// Sound plays in real time, so a sped-up arrow flight must not cut a one-shot short.
+TEST_F(GameAudio, OneShotOutlivesFastGameTime) {
+    awake();
+    const float length = provider->GetAudioClip("levelUp")->length();
+    eng::Ref<eng::GameObject> ref(VelaUtilitySound::soundPop("levelUp", {0, 1, 5}, 0, false));
+    ASSERT_TRUE(ref);
+    engine.time().setTimeScale(8);
+    run(length - 0.1f);
+    EXPECT_TRUE(ref);
+    run(0.2f);
+    EXPECT_FALSE(ref);
+}
+
 TEST_F(GameAudio, PitchAndVolumeOfTheForms) {
     awake();
     const game::VelaAudioData& coin = *provider->GetAudioData("coin");
