@@ -51,10 +51,33 @@ std::optional<std::string> Resources::checkedKey(std::string_view path) const {
     return key;
 }
 
+bool Resources::fileExists(const std::string& key) const {
+    std::error_code ec;
+    return fs::is_regular_file(root_ / key, ec);
+}
+
+bool Resources::hasFile(std::string_view path) const {
+    std::string error;
+    auto key = normalize(path, error);
+    return key && fileExists(*key);
+}
+
+bool Resources::available(const Key& slot) const {
+    return cache_.contains(slot) || standIns_.contains(slot) || fileExists(slot.second);
+}
+
+std::shared_ptr<const void> Resources::makeStandIn(const Key& slot) const {
+    try {
+        return standIns_.at(slot)();
+    } catch (const std::exception& e) {
+        log::error("stand-in for resource " + slot.second + " cannot be made: " + e.what());
+        return nullptr;
+    }
+}
+
 std::optional<std::string> Resources::readFile(const std::string& key) const {
     fs::path file = root_ / key;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
+    if (!fileExists(key)) {
         log::warning("resource " + key + " not found in " + root_.string());
         return std::nullopt;
     }
