@@ -4,6 +4,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/EnabledList.h"
+#include "engine/render/MaterialFile.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
 
@@ -27,6 +28,57 @@ std::string MeshRenderer::mainTexture() const {
 
 void MeshRenderer::setMainTexture(const std::string& name) {
     material_.mainTexture = name.empty() ? nullptr : Texture::get(name);
+    overrides_ |= kTexture;
+}
+
+void MeshRenderer::setShader(const std::string& name) {
+    material_.shader = shaderKindFromName(name);
+    overrides_ |= kShader;
+}
+
+void MeshRenderer::setGlossiness(float glossiness) {
+    material_.SetFloat("_Glossiness", glossiness);
+    overrides_ |= kGlossiness;
+}
+
+void MeshRenderer::setColor(glm::vec4 color) {
+    material_.color = color;
+    overrides_ |= kColor;
+}
+
+void MeshRenderer::setMainTextureOffset(glm::vec2 offset) {
+    material_.mainTextureOffset = offset;
+    overrides_ |= kOffset;
+}
+
+void MeshRenderer::setMainTextureScale(glm::vec2 scale) {
+    material_.mainTextureScale = scale;
+    overrides_ |= kScale;
+}
+
+void MeshRenderer::setEmissionColor(glm::vec4 color) {
+    material_.emissionColor = color;
+    overrides_ |= kEmission;
+}
+
+void MeshRenderer::setTransparent(bool transparent) {
+    material_.transparent = transparent;
+    overrides_ |= kTransparent;
+}
+
+void MeshRenderer::setMaterialName(const std::string& name) {
+    Material base = name.empty() ? Material() : *loadMaterial(name);
+    const Material& own = material_;
+    if (overrides_ & kShader) base.shader = own.shader;
+    if (overrides_ & kColor) base.color = own.color;
+    if (overrides_ & kTexture) base.mainTexture = own.mainTexture;
+    if (overrides_ & kOffset) base.mainTextureOffset = own.mainTextureOffset;
+    if (overrides_ & kScale) base.mainTextureScale = own.mainTextureScale;
+    if (overrides_ & kGlossiness) base.glossiness = own.glossiness;
+    if (overrides_ & kEmission) base.emissionColor = own.emissionColor;
+    if (overrides_ & kTransparent) base.transparent = own.transparent;
+    material_ = std::move(base);
+    materialName_ = name;
 }
 
 namespace {
@@ -38,12 +90,12 @@ void checkMainTex(const std::string& name) {
 
 void MeshRenderer::SetTextureOffset(const std::string& name, glm::vec2 offset) {
     checkMainTex(name);
-    material_.mainTextureOffset = offset;
+    setMainTextureOffset(offset);
 }
 
 void MeshRenderer::SetTextureScale(const std::string& name, glm::vec2 scale) {
     checkMainTex(name);
-    material_.mainTextureScale = scale;
+    setMainTextureScale(scale);
 }
 
 std::shared_ptr<const Mesh> MeshRenderer::mesh() const {
@@ -52,32 +104,30 @@ std::shared_ptr<const Mesh> MeshRenderer::mesh() const {
 }
 
 void describe(TypeBuilder<MeshRenderer>& t) {
+    using R = MeshRenderer;
     t.name("MeshRenderer").base<Component>();
-    t.property("shader", &MeshRenderer::shader, &MeshRenderer::setShader);
+    t.property("material", &R::materialName, &R::setMaterialName);
+    t.property("shader", &R::shader, &R::setShader);
     t.property(
-        "color", [](const MeshRenderer& r) { return r.material().color; },
-        [](MeshRenderer& r, glm::vec4 c) { r.material().color = c; });
-    t.property("mainTexture", &MeshRenderer::mainTexture, &MeshRenderer::setMainTexture);
+        "color", [](const R& r) { return r.material().color; }, &R::setColor);
+    t.property("mainTexture", &R::mainTexture, &R::setMainTexture);
     t.property(
-        "mainTextureOffset", [](const MeshRenderer& r) { return r.material().mainTextureOffset; },
-        [](MeshRenderer& r, glm::vec2 v) { r.material().mainTextureOffset = v; });
+        "mainTextureOffset", [](const R& r) { return r.material().mainTextureOffset; },
+        &R::setMainTextureOffset);
     t.property(
-        "mainTextureScale", [](const MeshRenderer& r) { return r.material().mainTextureScale; },
-        [](MeshRenderer& r, glm::vec2 v) { r.material().mainTextureScale = v; });
+        "mainTextureScale", [](const R& r) { return r.material().mainTextureScale; },
+        &R::setMainTextureScale);
     t.property(
-        "glossiness", [](const MeshRenderer& r) { return r.material().glossiness; },
-        &MeshRenderer::setGlossiness);
+        "glossiness", [](const R& r) { return r.material().glossiness; }, &R::setGlossiness);
     t.property(
-        "emissionColor", [](const MeshRenderer& r) { return r.material().emissionColor; },
-        [](MeshRenderer& r, glm::vec4 c) { r.material().emissionColor = c; });
+        "emissionColor", [](const R& r) { return r.material().emissionColor; }, &R::setEmissionColor);
     t.property(
-        "transparent", [](const MeshRenderer& r) { return r.material().transparent; },
-        [](MeshRenderer& r, bool v) { r.material().transparent = v; });
-    t.field("sortingOrder", &MeshRenderer::sortingOrder);
-    t.method("SetFloat", &MeshRenderer::SetFloat);
-    t.method("SetColor", &MeshRenderer::SetColor);
-    t.method("SetTextureOffset", &MeshRenderer::SetTextureOffset);
-    t.method("SetTextureScale", &MeshRenderer::SetTextureScale);
+        "transparent", [](const R& r) { return r.material().transparent; }, &R::setTransparent);
+    t.field("sortingOrder", &R::sortingOrder);
+    t.method("SetFloat", &R::SetFloat);
+    t.method("SetColor", &R::SetColor);
+    t.method("SetTextureOffset", &R::SetTextureOffset);
+    t.method("SetTextureScale", &R::SetTextureScale);
 }
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the mesh of its object's MeshFilter with its own material. Scenes set the material
-// through the fields below ("shader", "color", "mainTexture", ...); code may also change or
-// swap the whole material.
+// through the fields below ("shader", "color", "mainTexture", ...); "material" names a shared
+// material file (MaterialFile.h) to start from, and the renderer's own fields override it in
+// whatever order they are written. Code may also change or swap the whole material.
 
 #include <string>
 #include <vector>
@@ -21,15 +22,29 @@ public:
 
     Material& material() { return material_; }
     const Material& material() const { return material_; }
-    void setMaterial(Material material) { material_ = std::move(material); }
+    // A material made in code; the renderer then names no shared material.
+    void setMaterial(Material material) {
+        material_ = std::move(material);
+        materialName_.clear();
+        overrides_ = 0;
+    }
+
+    // The shared material it starts from ("" for none); one that cannot be had is a DataError.
+    const std::string& materialName() const { return materialName_; }
+    void setMaterialName(const std::string& name);
 
     // The material as fields. A texture is a data-folder path or "builtin/<name>"; "" is none;
     // one that cannot be had is a DataError (Texture.h). Bad values are a std::invalid_argument.
     std::string shader() const { return std::string(shaderKindName(material_.shader)); }
-    void setShader(const std::string& name) { material_.shader = shaderKindFromName(name); }
+    void setShader(const std::string& name);
     std::string mainTexture() const;
     void setMainTexture(const std::string& name);
-    void setGlossiness(float glossiness) { material_.SetFloat("_Glossiness", glossiness); }
+    void setGlossiness(float glossiness);
+    void setColor(glm::vec4 color);
+    void setMainTextureOffset(glm::vec2 offset);
+    void setMainTextureScale(glm::vec2 scale);
+    void setEmissionColor(glm::vec4 color);
+    void setTransparent(bool transparent);
 
     // The material's named values and texture placement, for calls by name.
     void SetFloat(const std::string& name, float value) { material_.SetFloat(name, value); }
@@ -48,7 +63,21 @@ private:
     void onEnable() override;
     void onDisable() override;
 
+    // The material fields set on the renderer itself, kept when the shared material changes.
+    enum Override : unsigned {
+        kShader = 1,
+        kColor = 2,
+        kTexture = 4,
+        kOffset = 8,
+        kScale = 16,
+        kGlossiness = 32,
+        kEmission = 64,
+        kTransparent = 128
+    };
+
     Material material_;
+    std::string materialName_;
+    unsigned overrides_ = 0;
 };
 
 void describe(TypeBuilder<MeshRenderer>& t);
