@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Paths.h"
+#include "engine/store/Resources.h"
 
 namespace game {
 
@@ -22,11 +24,12 @@ float number(const json& row, const char* field, float fallback, float low, floa
     if (!row.contains(field)) return fallback;
     const json& v = row[field];
     if (!v.is_number()) throw SoundTableError(where + ": '" + field + "' is not a number");
-    auto f = v.get<float>();
+    // Checked as read: a double beyond float's range has no float to become.
+    const auto f = v.get<double>();
     if (!std::isfinite(f) || f < low || f > high)
         throw SoundTableError(where + ": '" + field + "' out of range " + std::to_string(low) + " to " +
                               std::to_string(high) + ": " + v.dump());
-    return f;
+    return static_cast<float>(f);
 }
 
 std::string text(const json& row, const char* field, const std::string& where) {
@@ -59,19 +62,24 @@ std::vector<VelaAudioData> LoadSoundTable(const std::filesystem::path& tableFile
         if (row.contains("oType")) {
             if (!row["oType"].is_number_integer())
                 throw SoundTableError(where + ": 'oType' is not a whole number");
-            int kind = row["oType"].get<int>();
-            const int known[] = {0, 1, 10, 20, 21, 22, 23, 24, 25, 26, 27, 28, 100, 110};
+            // Read whole: as an int, 4294967316 would pass for 20.
+            const auto kind = row["oType"].get<std::int64_t>();
+            const std::int64_t known[] = {0, 1, 10, 20, 21, 22, 23, 24, 25, 26, 27, 28, 100, 110};
             if (std::find(std::begin(known), std::end(known), kind) == std::end(known))
-                throw SoundTableError(where + ": 'oType' " + std::to_string(kind) + " is no object kind");
+                throw SoundTableError(where + ": 'oType' " + row["oType"].dump() + " is no object kind");
             d.oType = static_cast<VelaObjectType>(kind);
         }
         d.pitch = number(row, "pitch", 1, 0.01f, 3, where);
         d.volume = number(row, "volume", 1, 0, 1, where);
         d.range = number(row, "range", 10, 0.01f, 1e6f, where);
         d.spread = number(row, "spread", 10, 0, 360, where);
-        std::string clip = text(row, "clip", where);
+        const std::string clip = text(row, "clip", where);
+        // Clips are files of the sounds folder, never a path to anywhere else.
+        std::string refused;
+        const auto inFolder = eng::Resources::normalize(clip, refused);
+        if (!inFolder) throw SoundTableError(where + ": 'clip' " + clip + ": " + refused);
         try {
-            d.clip = eng::AudioClip::LoadWav(soundsDir / clip);
+            d.clip = eng::AudioClip::LoadWav(soundsDir / *inFolder);
         } catch (const eng::AudioClipError& e) {
             throw SoundTableError(where + ": " + e.what());
         }

@@ -13,6 +13,7 @@ namespace audio_test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 TEST(SoundTable, EveryShippedRowHasAPlayableClip) {
     auto rows = game::LoadSoundTable(eng::paths::dataDir() / "sounds.json", game::SoundsDir());
@@ -57,11 +58,24 @@ TEST_F(BrokenTable, EachFaultIsNamed) {
          "row 1 (b): 'volume' out of range"},
         {R"([{"name": "a", "clip": "pop.wav", "pitch": "high"}])", "'pitch' is not a number"},
         {R"([{"name": "a", "clip": "pop.wav", "oType": 7}])", "'oType' 7 is no object kind"},
+        // 2^32 + 20: not the title menu's 20 cut down to an int.
+        {R"([{"name": "a", "clip": "pop.wav", "oType": 4294967316}])",
+         "'oType' 4294967316 is no object kind"},
         {R"([{"name": "a", "clip": "none.wav"}])", "none.wav"},
         {R"([{"name": "a", "clip": "broken.wav"}])", "broken.wav"},
     };
     for (const Case& c : cases)
         EXPECT_NE(errorOf(c.json).find(c.says), std::string::npos) << c.json << " -> " << errorOf(c.json);
+}
+
+TEST_F(BrokenTable, ClipsOutsideTheSoundsFolderAreRefused) {
+    // The real pop.wav by a way round and by its full path, and the folder itself.
+    const std::string absolute = (dir / "pop.wav").string();
+    for (const std::string& clip : {"../sound_table_test/pop.wav"s, absolute, "./"s})
+        EXPECT_NE(errorOf(R"([{"name": "a", "clip": ")" + clip + R"("}])").find("row 0 (a): 'clip' " + clip),
+                  std::string::npos)
+            << clip;
+    EXPECT_EQ(errorOf(R"([{"name": "a", "clip": "./pop.wav"}])"), "");
 }
 
 TEST_F(GameAudio, LooksUpByNameAndKindFirstRowFirst) {
