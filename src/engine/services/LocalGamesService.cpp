@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/base/Crypto.h"
@@ -33,15 +35,23 @@ nlohmann::json emptyState() {
             {"savedGames", nlohmann::json::object()}};
 }
 
+// A score or day as the service reads it: a whole number within long long (a larger one would
+// read as some other number).
+bool wholeNumber(const nlohmann::json& v) {
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
+    return v.is_number_integer();
+}
+
 // Every part the service reads, of the type it reads it as.
 bool wellFormed(const nlohmann::json& s) {
     if (!s.is_object() || !s.contains("signedIn") || !s["signedIn"].is_boolean()) return false;
     for (const char* part : {"boards", "achievements", "savedGames"})
         if (!s.contains(part) || !s[part].is_object()) return false;
     for (const auto& b : s["boards"])
-        if (!b.is_object() || !b.value("best", nlohmann::json()).is_number_integer() ||
-            !b.value("daily", nlohmann::json()).is_number_integer() ||
-            !b.value("day", nlohmann::json()).is_number_integer())
+        if (!b.is_object() || !wholeNumber(b.value("best", nlohmann::json())) ||
+            !wholeNumber(b.value("daily", nlohmann::json())) ||
+            !wholeNumber(b.value("day", nlohmann::json())))
             return false;
     for (const auto& a : s["achievements"])
         if (!a.is_object() || !a.value("percent", nlohmann::json()).is_number() ||

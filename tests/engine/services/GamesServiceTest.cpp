@@ -115,7 +115,10 @@ TEST_F(LocalGamesServiceTest, BoardsRankThePlayerAmongTheRivals) {
 TEST_F(LocalGamesServiceTest, AnUnreadableFileIsKeptAsideAndTheServiceStartsEmpty) {
     for (const char* text : {"{not json", R"({"signedIn": "yes", "boards": {}})",
                              R"({"signedIn": true, "boards": {"b": {"best": "x"}}, "achievements": {},
-                                "savedGames": {}})"}) {
+                                "savedGames": {}})",
+                             // Beyond long long: it would read as -1.
+                             R"({"signedIn": true, "boards": {"b": {"best": 18446744073709551615, "daily": 0,
+                                "day": 0}}, "achievements": {}, "savedGames": {}})"}) {
         std::ofstream(file()) << text;
         eng::LocalGamesService service(file());
         EXPECT_TRUE(service.isSignedIn()) << text;
