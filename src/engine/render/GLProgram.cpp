@@ -79,6 +79,36 @@ void main() {
 }
 )";
 
+const char* const kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+
+uniform mat4 uProjection;
+
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+
+uniform sampler2D uTexture;
+
+out vec4 fragColor;
+
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
 GLuint compile(GLenum kind, const char* header, const char* body) {
     const GLuint shader = glCreateShader(kind);
     const char* parts[] = {header, body};
@@ -96,19 +126,17 @@ GLuint compile(GLenum kind, const char* header, const char* body) {
                         " shader does not compile: " + log.data());
 }
 
-}  // namespace
-
-GLProgram::GLProgram(bool gles) {
+GLuint link(bool gles, const char* vertex, const char* fragment) {
     const char* header = gles ? kEsHeader : kCoreHeader;
-    const GLuint vs = compile(GL_VERTEX_SHADER, header, kVertex);
+    const GLuint vs = compile(GL_VERTEX_SHADER, header, vertex);
     GLuint fs = 0;
     try {
-        fs = compile(GL_FRAGMENT_SHADER, header, kFragment);
+        fs = compile(GL_FRAGMENT_SHADER, header, fragment);
     } catch (...) {
         glDeleteShader(vs);
         throw;
     }
-    id = glCreateProgram();
+    const GLuint id = glCreateProgram();
     glAttachShader(id, vs);
     glAttachShader(id, fs);
     glLinkProgram(id);
@@ -122,6 +150,12 @@ GLProgram::GLProgram(bool gles) {
         glDeleteProgram(id);
         throw PlatformError(std::string("shader program does not link: ") + log);
     }
+    return id;
+}
+
+}  // namespace
+
+GLProgram::GLProgram(bool gles) : id(link(gles, kVertex, kFragment)) {
     auto at = [&](const char* name) { return glGetUniformLocation(id, name); };
     model = at("uModel");
     viewProjection = at("uViewProjection");
@@ -141,6 +175,15 @@ GLProgram::GLProgram(bool gles) {
 }
 
 GLProgram::~GLProgram() {
+    if (id) glDeleteProgram(id);
+}
+
+GLOverlayProgram::GLOverlayProgram(bool gles) : id(link(gles, kOverlayVertex, kOverlayFragment)) {
+    projection = glGetUniformLocation(id, "uProjection");
+    texture = glGetUniformLocation(id, "uTexture");
+}
+
+GLOverlayProgram::~GLOverlayProgram() {
     if (id) glDeleteProgram(id);
 }
 

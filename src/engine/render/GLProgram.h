@@ -1,6 +1,7 @@
 #pragma once
 // The render module's own: the one shader program of the GL backend, with its uniform
-// locations. Lit and unlit surfaces share it (a uniform switches the lighting off).
+// locations. Lit and unlit surfaces share it (a uniform switches the lighting off); the
+// overlay has its own.
 
 #include <string>
 
@@ -22,7 +23,18 @@ struct GLProgram {
     GLint fogColor = -1, fogDensity = -1;
 };
 
-// Attribute slots, as the vertex shader names them.
+// The overlay's program: screen-pixel quads, texture times vertex colour, no lighting.
+struct GLOverlayProgram {
+    explicit GLOverlayProgram(bool gles);
+    ~GLOverlayProgram();
+    GLOverlayProgram(const GLOverlayProgram&) = delete;
+    GLOverlayProgram& operator=(const GLOverlayProgram&) = delete;
+
+    GLuint id = 0;
+    GLint projection = -1, texture = -1;
+};
+
+// Attribute slots, as the vertex shaders name them.
 enum : GLuint { kPositionSlot = 0, kNormalSlot = 1, kUvSlot = 2, kColorSlot = 3 };
 
 }  // namespace eng::detail

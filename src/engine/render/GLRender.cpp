@@ -9,6 +9,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/GLCache.h"
 #include "engine/render/GLHeaders.h"
+#include "engine/render/GLOverlay.h"
 #include "engine/render/GLProgram.h"
 
 namespace eng {
@@ -24,7 +25,7 @@ std::string glText(GLenum name) {
 }  // namespace
 
 struct GLRender::Impl {
-    explicit Impl(Window& w) : window(w), program(w.isGles()) {}
+    explicit Impl(Window& w) : window(w), program(w.isGles()), overlay(w.isGles()) {}
 
     void drawPass(const CameraPass& pass, const Lighting& lighting);
     void drawItem(const DrawItem& item);
@@ -32,6 +33,7 @@ struct GLRender::Impl {
     Window& window;
     detail::GLProgram program;
     detail::GLCache cache;
+    detail::GLOverlay overlay;
     std::shared_ptr<const Texture> white = Texture::white();
     std::string version = glText(GL_VERSION);
     std::string renderer = glText(GL_RENDERER);
@@ -85,6 +87,7 @@ void GLRender::draw(const RenderFrame& frame) {
     glActiveTexture(GL_TEXTURE0);
     for (const CameraPass& pass : frame.passes)
         impl_->drawPass(pass, frame.lighting);
+    impl_->overlay.draw(frame.overlay, frame.screen, impl_->cache);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 

@@ -2,7 +2,7 @@
 // The GPU backend: draws frames with OpenGL ES 3.0 (or the same subset on desktop GL 3.3
 // core) into a Window. Simple lit shading with the scene's directional light, ambient colour
 // and fog, vertex colours, textures, depth test, back faces culled, see-through surfaces
-// blended after the solid ones.
+// blended after the solid ones; then the screen overlay (the UI), blended over everything.
 
 #include <memory>
 #include <string>

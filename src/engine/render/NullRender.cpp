@@ -11,7 +11,8 @@ void NullRender::setScreen(device::ScreenInfo screen) {
     screen_ = screen;
 }
 
-void NullRender::draw(const RenderFrame&) {
+void NullRender::draw(const RenderFrame& frame) {
+    overlay_ = frame.overlay;
     ++frames_;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The backend of headless runs and tests: it draws nothing, reports the screen it was given
 // and captures a blank (black) image of that size. Camera and screen maths work as on a
-// device because they read the same screen facts.
+// device because they read the same screen facts. It keeps the last frame's overlay, so tests
+// can see what the UI drew.
 
 #include "engine/render/RenderBackend.h"
 
@@ -19,10 +20,13 @@ public:
     Image capture() override;
 
     int framesDrawn() const { return frames_; }
+    // The overlay of the frame drawn last, as it was handed over.
+    const OverlayList& lastOverlay() const { return overlay_; }
 
 private:
     device::ScreenInfo screen_;
     int frames_ = 0;
+    OverlayList overlay_;
 };
 
 }  // namespace eng

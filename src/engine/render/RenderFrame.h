@@ -1,8 +1,8 @@
 #pragma once
 // One frame as the backends receive it: for each camera, in order of depth, where it draws on
 // the screen, how it clears, its matrices, and what it sees, solid things nearest first and
-// see-through ones farthest first. Built anew every frame; the pointers in it are good until
-// the frame's end.
+// see-through ones farthest first; then the screen overlay (the UI). Built anew every frame;
+// the pointers in it are good until the frame's end.
 
 #include <memory>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Overlay.h"
 
 namespace eng {
 
@@ -46,6 +47,8 @@ struct RenderFrame {
     device::ScreenInfo screen;
     Lighting lighting;
     std::vector<CameraPass> passes;
+    // Drawn over every camera pass: no depth test, alpha blended, in order.
+    OverlayList overlay;
     // Renderers left out because they were outside a camera's view.
     int culled = 0;
 };

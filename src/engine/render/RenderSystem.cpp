@@ -45,6 +45,16 @@ void RenderSystem::render() {
     const device::ScreenInfo screen = backend_.screen();
     device::setScreen(screen);
     buildFrame(frame_, screen, lighting());
+    frame_.overlay.clear();
+    if (overlaySource_) {
+        try {
+            overlaySource_->buildOverlay(frame_.overlay, screen);
+        } catch (const std::exception& e) {
+            // The scene still shows; a half-built overlay would cover it with garbage.
+            frame_.overlay.clear();
+            log::error(std::string("the overlay could not be built: ") + e.what());
+        }
+    }
     backend_.draw(frame_);
     ++frames_;
 }

@@ -44,6 +44,10 @@ public:
     // The same, written as a PNG file; a failed result says why.
     Result<void> captureToPng(const std::filesystem::path& file);
 
+    // Who fills the frame's overlay (the UI); nullptr for none. Not owned.
+    void setOverlaySource(OverlaySource* source) { overlaySource_ = source; }
+    OverlaySource* overlaySource() const { return overlaySource_; }
+
     void render() override;
 
 private:
@@ -53,6 +57,7 @@ private:
 
     Engine& engine_;
     RenderBackend& backend_;
+    OverlaySource* overlaySource_ = nullptr;
     RenderFrame frame_;
     long long frames_ = 0;
     std::optional<std::string> reportedSettings_;  // the scene whose bad lighting settings were logged
