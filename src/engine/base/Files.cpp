@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,9 +9,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
 
 namespace eng::files {
 
@@ -59,13 +62,28 @@ bool writeFully(int fd, ByteView bytes) {
     return true;
 }
 
+Result<void> syncFolder(const fs::path& folder) {
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return systemError("open folder", folder);
+    // Some file systems cannot sync a folder; the rename itself has happened.
+    if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return systemError("sync folder", folder);
+    return {};
+}
+
+// Temporary files of `file` are named ".<name>.tmp-<pid>-<n>".
+std::string temporaryPrefix(const fs::path& file) {
+    // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict, falsely) on "." + std::string&&.
+    std::string prefix(1, '.');
+    prefix += file.filename().string();
+    prefix += ".tmp-";
+    return prefix;
+}
+
 // A new, unused file beside the target, opened for writing; -1 with errno set on failure.
 int createTemporary(const fs::path& file, fs::path& tmp) {
     static unsigned counter = 0;
-    // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict, falsely) on "." + std::string&&.
-    std::string base(1, '.');
-    base += file.filename().string();
-    base += ".tmp-" + std::to_string(::getpid()) + "-";
+    std::string base = temporaryPrefix(file) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         tmp = file.parent_path() / (base + std::to_string(counter++));
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -74,13 +92,118 @@ int createTemporary(const fs::path& file, fs::path& tmp) {
     return -1;
 }
 
-Result<void> syncFolder(const fs::path& folder) {
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) return systemError("open folder", folder);
-    // Some file systems cannot sync a folder; the rename itself has happened.
-    if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
-        return systemError("sync folder", folder);
+// The temporary file holding `bytes`, its data synced and closed; nothing is left on failure.
+Result<fs::path> writeTemporary(const fs::path& file, ByteView bytes) {
+    fs::path tmp;
+    Fd fd(createTemporary(file, tmp));
+    if (fd.get() < 0)
+        return systemError("create temporary file in",
+                           file.parent_path().empty() ? fs::path(".") : file.parent_path());
+    auto fail = [&tmp](Error error) {
+        ::unlink(tmp.c_str());
+        return error;
+    };
+    // A replaced file keeps its permissions (a private save stays private).
+    struct stat old {};
+    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
+    if (!writeFully(fd.get(), bytes)) return fail(systemError("write", tmp));
+    // The data and the size; the rest of the inode (times) need not reach the disk first.
+    if (::fdatasync(fd.get()) != 0) return fail(systemError("sync", tmp));
+    if (!fd.close()) return fail(systemError("close", tmp));
+    return tmp;
+}
+
+// Swaps the two names in one step; false with errno set when the system cannot.
+bool exchange(const fs::path& a, const fs::path& b) {
+#ifdef RENAME_EXCHANGE
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+#else
+    (void)a, (void)b;
+    errno = ENOSYS;
+    return false;
+#endif
+}
+
+void backupLost(const fs::path& file, const fs::path& backup) {
+    log::warning("files: the previous " + file.string() + " could not be kept as " + backup.string() + ": " +
+                 std::error_code(errno, std::generic_category()).message());
+}
+
+// Puts the synced temporary file in the place of `file`; with a backup, the old file becomes
+// the backup. On failure `file` is as it was and the temporary file is still there.
+Result<void> putInPlace(const fs::path& tmp, const fs::path& file, const fs::path* backup) {
+    struct stat old {};
+    bool oldFile = ::lstat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (backup && oldFile) {
+        if (exchange(tmp, file)) {
+            // `tmp` now names the old file. A crash here leaves the new file in place and the old
+            // one as a stale temporary, which the next start removes.
+            if (::rename(tmp.c_str(), backup->c_str()) != 0) {
+                backupLost(file, *backup);
+                ::unlink(tmp.c_str());
+            }
+            return {};
+        }
+        if (::rename(file.c_str(), backup->c_str()) != 0) {
+            backupLost(file, *backup);
+        } else if (::rename(tmp.c_str(), file.c_str()) != 0) {
+            Error error = systemError("replace", file);
+            ::rename(backup->c_str(), file.c_str());
+            return error;
+        } else {
+            return {};
+        }
+    }
+    if (::rename(tmp.c_str(), file.c_str()) != 0) return systemError("replace", file);
     return {};
+}
+
+Result<void> replace(const fs::path& file, ByteView bytes, const fs::path* backup) {
+    if (file.filename().empty() || file.filename() == "." || file.filename() == "..")
+        return Error{"write " + file.string() + ": not a file name"};
+    if (backup &&
+        (backup->filename().empty() || backup->parent_path() != file.parent_path() || *backup == file))
+        return Error{"write " + file.string() + ": the backup " + backup->string() +
+                     " must be another file of the same folder"};
+    auto tmp = writeTemporary(file, bytes);
+    if (!tmp) return Error{tmp.error()};
+    if (auto placed = putInPlace(tmp.value(), file, backup); !placed) {
+        ::unlink(tmp.value().c_str());
+        return placed;
+    }
+    return syncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+}
+
+// "<pid>-<n>" after the prefix, and the pid.
+bool temporarySuffix(std::string_view rest, pid_t& pid) {
+    auto dash = rest.find('-');
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 18 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+        return false;
+    long long value = std::stoll(std::string(rest.substr(0, dash)));
+    if (value <= 0 || value > 0x7fffffff) return false;
+    pid = static_cast<pid_t>(value);
+    return true;
+}
+
+std::string executableOf(const std::string& proc) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink(proc + "/exe", ec);
+    return ec ? std::string() : exe.string();
+}
+
+// Whether a temporary file of process `pid` can no longer be written to: the process is gone,
+// or it is another program that took its number, or it is this one, which writes no file
+// while it asks.
+bool abandoned(pid_t pid) {
+    if (pid == ::getpid()) return true;
+    if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+    std::string theirs = executableOf("/proc/" + std::to_string(pid));
+    std::string ours = executableOf("/proc/self");
+    return !theirs.empty() && !ours.empty() && theirs != ours;
 }
 
 std::string utcStamp() {
@@ -116,25 +239,31 @@ Result<Bytes> readAll(const fs::path& file, std::size_t maxBytes) {
 }
 
 Result<void> writeAtomic(const fs::path& file, ByteView bytes) {
-    if (file.filename().empty() || file.filename() == "." || file.filename() == "..")
-        return Error{"write " + file.string() + ": not a file name"};
-    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    fs::path tmp;
-    Fd fd(createTemporary(file, tmp));
-    if (fd.get() < 0) return systemError("create temporary file in", folder);
+    return replace(file, bytes, nullptr);
+}
 
-    auto fail = [&tmp](Error error) {
-        ::unlink(tmp.c_str());
-        return error;
-    };
-    // A replaced file keeps its permissions (a private save stays private).
-    struct stat old {};
-    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
-    if (!writeFully(fd.get(), bytes)) return fail(systemError("write", tmp));
-    if (::fsync(fd.get()) != 0) return fail(systemError("sync", tmp));
-    if (!fd.close()) return fail(systemError("close", tmp));
-    if (::rename(tmp.c_str(), file.c_str()) != 0) return fail(systemError("replace", file));
-    return syncFolder(folder);
+Result<void> writeAtomic(const fs::path& file, ByteView bytes, const fs::path& backup) {
+    return replace(file, bytes, &backup);
+}
+
+std::vector<fs::path> removeStaleTemporaries(const fs::path& file) {
+    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::string prefix = temporaryPrefix(file);
+    std::vector<fs::path> stale;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        pid_t pid = 0;
+        if (name.compare(0, prefix.size(), prefix) != 0 ||
+            !temporarySuffix(std::string_view(name).substr(prefix.size()), pid))
+            continue;
+        std::error_code kind;
+        if (it->is_regular_file(kind) && abandoned(pid)) stale.push_back(it->path());
+    }
+    std::vector<fs::path> removed;
+    for (const fs::path& p : stale)
+        if (::unlink(p.c_str()) == 0) removed.push_back(p);
+    return removed;
 }
 
 Result<void> copyAtomic(const fs::path& from, const fs::path& to) {

@@ -64,6 +64,8 @@ fs::path StoredFileSlot::backup() const {
 }
 
 eng::StreamObject StoredFileSlot::load(const Open& open) const {
+    for (const fs::path& stale : eng::files::removeStaleTemporaries(file_))
+        eng::log::info("file store: removed " + stale.string() + ", left by a save that did not finish");
     if (auto object = tryOpen(file_, open)) return object;
     if (auto object = tryOpen(backup(), open)) {
         eng::log::warning("file store: read " + file_.string() + " from its backup");
@@ -73,29 +75,14 @@ eng::StreamObject StoredFileSlot::load(const Open& open) const {
 }
 
 eng::Result<void> StoredFileSlot::save(eng::ByteView bytes, const Open& open) const {
-    if (present(file_) && (knownGood().count(file_) || !tryOpen(file_, open).empty())) keepAsBackup();
+    // Only a good file may become the backup: a bad one is moved aside by the check.
+    bool keep = present(file_) && (knownGood().count(file_) || !tryOpen(file_, open).empty());
     knownGood().erase(file_);
-    auto written = eng::files::writeAtomic(file_, bytes);
+    auto written =
+        keep ? eng::files::writeAtomic(file_, bytes, backup()) : eng::files::writeAtomic(file_, bytes);
     if (!written) return written;
     knownGood().insert(file_);
     return {};
-}
-
-void StoredFileSlot::keepAsBackup() const {
-    // A hard link under a temporary name, renamed over the old backup: the backup is replaced
-    // in one step, and the file itself is never absent. The atomic write of the file that
-    // follows syncs the folder, which makes both renames durable.
-    fs::path link(backup().string() + ".new");
-    std::error_code ec;
-    fs::remove(link, ec);
-    fs::create_hard_link(file_, link, ec);
-    if (!ec) fs::rename(link, backup(), ec);
-    if (!ec) return;
-    fs::remove(link, ec);
-    // File systems without hard links get a copy.
-    auto copied = eng::files::copyAtomic(file_, backup());
-    if (!copied)
-        eng::log::warning("file store: could not keep a backup of " + file_.string() + ": " + copied.error());
 }
 
 }  // namespace game

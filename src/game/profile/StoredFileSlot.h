@@ -1,8 +1,9 @@
 #pragma once
 // One stored file that a crash or a failed write cannot lose: "<file>" and its backup
-// "<file>.backup", the previous good content, beside it. A save keeps the current file as the
-// backup and replaces the file atomically; a read falls back from the file to the backup, and a
+// "<file>.backup", the previous good content, beside it. A save replaces the file atomically
+// and the current file becomes the backup; a read falls back from the file to the backup, and a
 // file that exists but cannot be used is moved aside (kept, never overwritten) and logged.
+// Opening a slot (its first read) removes the temporary files of saves that died.
 
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,7 @@ public:
     std::filesystem::path backup() const;
 
     // The object of the file, else of the backup; empty when neither exists or can be used.
+    // Removes the file's stale temporary files first.
     eng::StreamObject load(const Open& open) const;
     // Replaces the file's content. A current file that this run has not yet seen to be good is
     // checked with `open` first: a good one becomes the backup, a bad one is moved aside. On
@@ -31,9 +33,6 @@ public:
     eng::Result<void> save(eng::ByteView bytes, const Open& open) const;
 
 private:
-    // Makes the current file the backup without copying it (a second name for the same bytes).
-    void keepAsBackup() const;
-
     std::filesystem::path file_;
 };
 

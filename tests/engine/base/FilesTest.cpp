@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -51,6 +53,24 @@ TEST_F(Files, WriteCreatesAndReplacesWithoutLeavingTemporaries) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"empty", "save.bytes"}));
 }
 
+TEST_F(Files, WriteWithBackupKeepsThePreviousContent) {
+    fs::path file = dir / "save.bytes";
+    fs::path backup = dir / "save.bytes.backup";
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("first"), backup));
+    EXPECT_EQ(entries(), std::vector<std::string>{"save.bytes"}) << "no old file, so no backup yet";
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("second"), backup));
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("third"), backup));
+    EXPECT_EQ(contentOf(file), "third");
+    EXPECT_EQ(contentOf(backup), "second");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"save.bytes", "save.bytes.backup"}));
+
+    auto elsewhere = files::writeAtomic(file, asBytes("x"), dir / "sub" / "save.bytes.backup");
+    ASSERT_FALSE(elsewhere);
+    EXPECT_NE(elsewhere.error().find("same folder"), std::string::npos) << elsewhere.error();
+    EXPECT_FALSE(files::writeAtomic(file, asBytes("x"), file));
+    EXPECT_EQ(contentOf(file), "third");
+}
+
 TEST_F(Files, ReplacedFileKeepsItsPermissions) {
     fs::path file = dir / "private";
     ASSERT_TRUE(files::writeAtomic(file, asBytes("a")));
@@ -79,6 +99,104 @@ TEST_F(Files, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
     EXPECT_NE(r.error().find("File too large"), std::string::npos) << r.error();
     EXPECT_EQ(contentOf(file), "old");
     EXPECT_EQ(entries(), std::vector<std::string>{"save.bytes"});
+}
+
+TEST_F(Files, FailedWriteWithBackupKeepsFileAndBackup) {
+    fs::path file = dir / "save.bytes";
+    fs::path backup = dir / "save.bytes.backup";
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("older"), backup));
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("old"), backup));
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto r = files::writeAtomic(file, Bytes(5000, 'n'), backup);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_FALSE(r);
+    EXPECT_EQ(contentOf(file), "old");
+    EXPECT_EQ(contentOf(backup), "older");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"save.bytes", "save.bytes.backup"}));
+}
+
+// A process that has ended (and been reaped), so its number names no process.
+pid_t endedProcess() {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A running process of another program, stopped by its owner.
+class OtherProgram {
+public:
+    OtherProgram() : pid_(fork()) {
+        if (pid_ == 0) {
+            execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // exec has happened once the process no longer runs this program.
+        std::string self = fs::read_symlink("/proc/self/exe").string();
+        for (int i = 0; i < 500; ++i) {
+            std::error_code ec;
+            fs::path exe = fs::read_symlink("/proc/" + std::to_string(pid_) + "/exe", ec);
+            if (!ec && exe.string() != self) break;
+            usleep(2000);
+        }
+    }
+    ~OtherProgram() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    pid_t pid() const { return pid_; }
+
+private:
+    pid_t pid_;
+};
+
+TEST_F(Files, StaleTemporariesOfDeadOrForeignWritersAreRemoved) {
+    fs::path file = dir / "save.bytes";
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("saved")));
+    OtherProgram other;
+    // A running process of this program (it may be writing right now).
+    pid_t sibling = fork();
+    if (sibling == 0) {
+        pause();
+        _exit(0);
+    }
+    auto tmp = [](pid_t pid, const std::string& rest = "-0") {
+        return ".save.bytes.tmp-" + std::to_string(pid) + rest;
+    };
+    std::string dead = tmp(endedProcess(), "-12");
+    std::vector<std::string> stale{dead, tmp(getpid()), tmp(other.pid())};
+    std::vector<std::string> kept{tmp(sibling),
+                                  ".save.bytes.tmp-x-1",
+                                  dead + "x",
+                                  ".save.bytes.tmp--1",
+                                  ".other.bytes" + dead.substr(std::string(".save.bytes").size()),
+                                  "save.bytes.backup"};
+    for (const auto& name : stale)
+        ASSERT_TRUE(files::writeAtomic(dir / name, asBytes("partial")));
+    for (const auto& name : kept)
+        ASSERT_TRUE(files::writeAtomic(dir / name, asBytes("keep")));
+
+    std::vector<fs::path> removed = files::removeStaleTemporaries(file);
+    kill(sibling, SIGKILL);
+    waitpid(sibling, nullptr, 0);
+
+    std::vector<std::string> removedNames;
+    for (const auto& p : removed)
+        removedNames.push_back(p.filename().string());
+    std::sort(removedNames.begin(), removedNames.end());
+    std::sort(stale.begin(), stale.end());
+    EXPECT_EQ(removedNames, stale);
+    kept.push_back("save.bytes");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(), kept);
+    EXPECT_TRUE(files::removeStaleTemporaries(dir / "absent" / "f").empty());
 }
 
 TEST_F(Files, WriteOverAFolderOrIntoAMissingFolderFails) {

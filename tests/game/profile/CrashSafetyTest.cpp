@@ -1,7 +1,8 @@
 // A save must survive the process dying at any moment: a child process saves a growing profile
 // over and over and is killed with SIGKILL at random moments; after every kill the store must
 // read back a complete profile, the newest save or the one before it, and never fall back to
-// the backup or the default copy.
+// the backup or the default copy. The backup must then be an older complete save, and opening
+// the store removes what the killed save left behind.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@ namespace {
 using game::ProfileStore;
 using game::VelaFileManager;
 using profiletest::StoreTest;
+namespace fs = std::filesystem;
 
 constexpr int kKills = 200;
 
@@ -108,6 +110,15 @@ TEST_F(StoreTest, SavesSurviveKillsAtRandomMoments) {
             << "kill " << kill << ": read save " << saved << ", the newest reported is " << reported;
         ASSERT_EQ(back->flag.size(), static_cast<std::size_t>(saved)) << "save " << saved << " is incomplete";
         ASSERT_EQ(back->GetFlag(flagOf(saved)), saved);
+        EXPECT_TRUE(filesNamed(writable(), ".tmp-").empty())
+            << "kill " << kill << ": a temporary file is left";
+        if (fs::exists(backupOf(stored()))) {
+            auto previous =
+                VelaFileManager::readVelaFileData(backupOf(stored()))->fileBody.as<game::UserData>();
+            ASSERT_TRUE(previous);
+            EXPECT_LT(previous->CoinNum(), saved) << "kill " << kill << ": the backup is not an older save";
+            EXPECT_EQ(previous->flag.size(), static_cast<std::size_t>(previous->CoinNum()));
+        }
         advanced += saved > newest ? 1 : 0;
         newest = saved;
         live = back;

@@ -87,13 +87,15 @@ protected:
         auto written = game::VelaFileManager::writeVelaFileData(file, data);
         ASSERT_TRUE(written.ok()) << written.error();
     }
-    static std::vector<fs::path> brokenFiles(const fs::path& dir) {
+    // The files of the folder whose name holds `part`.
+    static std::vector<fs::path> filesNamed(const fs::path& dir, const std::string& part) {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().filename().string().find(".broken-") != std::string::npos)
+            if (entry.path().filename().string().find(part) != std::string::npos)
                 found.push_back(entry.path());
         return found;
     }
+    static std::vector<fs::path> brokenFiles(const fs::path& dir) { return filesNamed(dir, ".broken-"); }
     bool loggedSomething(const std::string& part) const {
         for (const auto& line : logged)
             if (line.find(part) != std::string::npos) return true;
