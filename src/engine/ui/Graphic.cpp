@@ -21,6 +21,10 @@ void Graphic::buildMesh(OverlayList& out, const RectGeometry& rect, float pixels
         if (c && !c->isActiveAndEnabled()) continue;
         m->modifyMesh(out.mutableQuads());
     }
+    if (tint != glm::vec4(1, 1, 1, 1))
+        for (OverlayQuad& q : out.mutableQuads())
+            for (OverlayVertex& v : q)
+                v.color *= tint;
 }
 
 void describe(TypeBuilder<Graphic>& t) {

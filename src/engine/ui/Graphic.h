@@ -23,6 +23,9 @@ class Graphic : public Component {
 public:
     glm::vec4 color{1, 1, 1, 1};
     bool raycastTarget = true;
+    // Multiplies the colour when drawn, so a button can tint its graphic and give it back
+    // unchanged; not stored.
+    glm::vec4 tint{1, 1, 1, 1};
 
     RectTransform* rectTransform() const;
 
@@ -32,7 +35,7 @@ public:
     // Moved to whole screen pixels when drawn unturned (text stays crisp).
     virtual bool snapsToPixels() const { return false; }
 
-    // The quads of this graphic with the modifiers of its object applied.
+    // The quads of this graphic with the modifiers of its object applied, tinted.
     void buildMesh(OverlayList& out, const RectGeometry& rect, float pixelsPerUnit);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +13,7 @@ namespace eng {
 
 void registerUiTypes() {
     registerRenderTypes();
-    registerTypes<RectTransform, Canvas, Graphic, UIImage, Text>();
+    registerTypes<RectTransform, Canvas, Graphic, UIImage, Text, Button>();
 }
 
 }  // namespace eng
