@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "FieldFixture.h"
+#include "engine/fsm/FsmHosts.h"
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "game/match/ScoreData.h"
+#include "game/shooting/ArrowHitAndAnim.h"
 #include "game/shooting/MatchLink.h"
 #include "game/shooting/TargetControl.h"
 #include "game/shooting/TargetProvider.h"
@@ -151,6 +154,42 @@ TEST_F(TargetHits, BullsShotRecordsTheModesBullseyeForEveryArrowThatHits) {
     run(1);
     EXPECT_FLOAT_EQ(g->currenHitDistance, 0.01f);
     EXPECT_EQ(g->currentHitScore, 12);
+}
+
+// Records the animation states played, standing in for the animation system.
+struct PlayedStates : eng::AnimationHost {
+    std::vector<std::string> played;
+    bool play(eng::GameObject& object, const std::string& state) override {
+        played.push_back(object.name() + ":" + state);
+        return true;
+    }
+};
+
+TEST_F(TargetHits, AHitFlashesTheArrowPlaysItsEndAndTheFieldsHitAnimations) {
+    PlayedStates states;
+    eng::AnimationHost::install(&states);
+    eng::GameObject& banner = eng::GameObject::Create("Banner");
+    banner.AddComponent<game::ArrowHitAndAnim>().animName = "wave";
+
+    TargetControl& target = face();
+    ArrowMove& arrow = shootAt(target, 0.3f, 0);
+    const glm::vec4 own = arrow.arrowObj->gameObject().GetComponent<eng::MeshRenderer>()->material().color;
+    while (!arrow.isDeadArrow)
+        run(0.02f);
+    run(0.04f);
+    EXPECT_EQ(arrow.arrowRenderer->material().color, arrow.hitMat) << "the flash is on";
+    run(0.5f);
+    EXPECT_EQ(arrow.arrowRenderer->material().color, own) << "and over";
+    // The shot camera asks for the flash again by name.
+    arrow.gameObject().BroadcastMessage("MatAnimRestart");
+    run(0.04f);
+    EXPECT_EQ(arrow.arrowRenderer->material().color, arrow.hitMat);
+
+    EXPECT_EQ(states.played, (std::vector<std::string>{"Arrow(clone):arrowEnd", "Banner:wave"}));
+    EXPECT_TRUE(arrow.trailRenderer->activeSelf());
+    run(2.1f);
+    EXPECT_FALSE(arrow.trailRenderer->activeSelf()) << "the trail goes out 2 s after the hit";
+    eng::AnimationHost::install(nullptr);
 }
 
 TEST(TargetFace, TheDistanceIsInRimRadiiAndIgnoresDepth) {

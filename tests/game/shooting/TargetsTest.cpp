@@ -1,0 +1,176 @@
+// The targets of each shot: where the provider puts them, how moving ones move and freeze,
+// how animals score by body part, and how can piles count what falls.
+
+#include <set>
+
+#include "FieldFixture.h"
+#include "engine/fsm/StateMachineComponent.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Transform.h"
+#include "game/content/SeasonOriginalData.h"
+#include "game/profile/SingleSeasonData.h"
+#include "game/shooting/CanPile.h"
+#include "game/shooting/TargetAnimalControl.h"
+#include "game/shooting/TargetCenter.h"
+#include "game/shooting/TargetMover.h"
+#include "game/shooting/TargetProvider.h"
+
+namespace {
+
+using game::TargetProvider;
+using game::VelaGameMode;
+
+class Targets : public shooting_test::FieldTest {
+protected:
+    TargetProvider& provider() { return *TargetProvider::Instance(); }
+    eng::Transform& target() { return *g->currentTarget.get(); }
+};
+
+TEST_F(Targets, EachModePutsItsTargetAtItsDistance) {
+    struct Case {
+        VelaGameMode mode;
+        float distance;
+    };
+    for (Case c : {Case{VelaGameMode::friend_, 50}, Case{VelaGameMode::elite, 30}}) {
+        g->gameMode = c.mode;
+        EXPECT_FLOAT_EQ(provider().GetTargetDist(), c.distance);
+    }
+    chooseSingle(0, 4);  // every fifth round knocks down cans
+    EXPECT_FLOAT_EQ(provider().GetTargetDist(), 20);
+    chooseSingle(0, 0);
+    const float seasonCurve = g->currentSingleSeason()->GetOriginal()->distanceCurve.evaluate(0);
+    EXPECT_FLOAT_EQ(provider().GetTargetDist(), seasonCurve);
+    g->gameMode = VelaGameMode::hunting;
+    g->SelectHuntingSeason(0);
+    g->SelectHuntingRound(4);
+    EXPECT_FLOAT_EQ(provider().GetTargetDist(), 20);
+}
+
+TEST_F(Targets, AStandingTargetStandsNearTheAxisAMovingOneOnItAndOnlyTheLatestLives) {
+    float widest = 0;
+    for (int shot = 0; shot < 12; ++shot) {
+        provider().TargetReset();
+        run(0.02f);
+        EXPECT_FLOAT_EQ(target().position().z, 30);
+        EXPECT_LE(std::fabs(target().position().x), 2);
+        widest = std::max(widest, std::fabs(target().position().x));
+    }
+    EXPECT_GT(widest, 0.3f) << "the offset is drawn anew for every shot";
+    EXPECT_EQ(eng::GameObject::FindGameObjectsWithTag("TargetMaster").size(), 1u);
+    EXPECT_EQ(game::TargetCenter::GetTargetCenter(),
+              &g->currentTarget->Find("Face/Center")->gameObject().transform());
+
+    g->currentShotCount = 4;  // the elite target moves on every fifth shot
+    provider().TargetReset();
+    run(0.02f);
+    EXPECT_EQ(target().gameObject().name(), "MoveTarget(clone)");
+    EXPECT_FLOAT_EQ(target().position().x, 0);
+}
+
+TEST_F(Targets, AMovingTargetMovesOnceStartedAndFreezesWhenAnArrowIsFired) {
+    g->currentShotCount = 4;
+    provider().TargetReset();
+    run(0.02f);
+    auto& mover = *target().gameObject().GetComponent<game::TargetMover>();
+    EXPECT_FLOAT_EQ(mover.horMultiplier, 3) << "taken where the target stands, at 30";
+    const glm::vec3 posed = mover.moveAnchor->localPosition();
+    run(0.5f);
+    EXPECT_EQ(mover.moveAnchor->localPosition(), posed) << "still until the shot begins";
+
+    data->ResetShotEnvData();  // starts the mover by name
+    run(1);
+    const glm::vec3 moving = mover.moveAnchor->localPosition();
+    EXPECT_GT(glm::distance(moving, posed), 0.01f);
+    g->OnArrowFire.doAction();
+    const glm::vec3 frozen = mover.moveAnchor->localPosition();
+    run(1);
+    EXPECT_EQ(mover.moveAnchor->localPosition(), frozen);
+}
+
+TEST(TargetMoverScale, MovementAndMountWidenWithDistanceBetweenOneAndTen) {
+    const std::pair<float, float> cases[] = {{5, 1}, {10, 1}, {60, 6}, {150, 10}};
+    for (auto [z, factor] : cases)
+        EXPECT_FLOAT_EQ(game::TargetMover::DistanceFactor(z), factor) << z;
+}
+
+TEST_F(Targets, CanPilesAreChosenByRoundAndShotSoTheSameShotGetsTheSamePile) {
+    std::set<int> seen;
+    for (int seed = 0; seed < 30; ++seed) {
+        const int pile = TargetProvider::PileIndex(seed, 3);
+        EXPECT_EQ(TargetProvider::PileIndex(seed, 3), pile);
+        seen.insert(pile);
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(TargetProvider::PileIndex(5, 0), -1);
+
+    chooseSingle(0, 4);
+    provider().BonusPilesReset();
+    run(0.02f);
+    EXPECT_EQ(target().gameObject().name(), "CanPile(clone)");
+    EXPECT_EQ(target().localPosition(), glm::vec3(0, 0, 20));
+}
+
+TEST_F(Targets, AKnockedPileCountsEachFallenCanOnceAndReportsWhenItSettles) {
+    chooseSingle(0, 4);
+    provider().BonusPilesReset();
+    run(1.5f);
+    auto& pile = *target().gameObject().GetComponent<game::DetectStable>();
+    ASSERT_EQ(pile.canObj.size(), 6u);
+    EXPECT_EQ(g->BreakPilesNum(), 0) << "a pile left alone stands";
+
+    int hits = 0;
+    g->OnArrowHitTarget.OnAction(game::VelaCallback<>::closure([&hits] { ++hits; }));
+    game::ArrowMove& arrow = shoot({0, 0.2f, 0}, target().position() + glm::vec3(0, 0.2f, 0));
+    run(3);
+    int fallen = 0;
+    for (const auto& can : pile.canObj)
+        fallen += can->isDeadPiles ? 1 : 0;
+    EXPECT_GE(fallen, 2);
+    EXPECT_EQ(g->BreakPilesNum(), fallen);
+    EXPECT_GE(hits, 1);
+    EXPECT_FALSE(arrow.rigid->isKinematic()) << "an arrow knocks on through a pile";
+    EXPECT_EQ(state(), "next") << "reported once, however many cans it met";
+
+    run(3);
+    EXPECT_EQ(g->BreakPilesNum(), fallen) << "fallen cans are not counted again as they roll";
+    pile.StartDetect();
+    run(3);
+    EXPECT_EQ(state(), "pileSettled");
+    pile.FreezeAllCan();
+    for (const auto& can : pile.canObj)
+        EXPECT_TRUE(can->gameObject().GetComponent<eng::Rigidbody>()->isKinematic());
+}
+
+struct PartShot {
+    const char* where;
+    float x, y;
+    int score;
+};
+
+TEST_F(Targets, AnAnimalScoresTheHighestPriorityPartAlongItsHeading) {
+    g->gameMode = VelaGameMode::hunting;
+    g->SelectHuntingSeason(0);
+    g->SelectHuntingRound(0);
+    eng::GameObject& deer = make("deer", {0, 0, 30});
+    run(0.04f);
+    auto& animal = *deer.GetComponentInChildren<game::TargetAnimalControl>();
+    EXPECT_NEAR(animal.groundAttachObj->position().y, -1.49f, 1e-3f) << "the feet stand on the ground";
+
+    const PartShot shots[] = {
+        {"heart, behind the body zone", 0.35f, -0.05f, 14},
+        {"head", 0.8f, 0.55f, 10},
+        {"rump, body zone only", -0.5f, 0.2f, 8},
+        {"leg, a body without a part", -0.5f, -0.75f, 5},
+    };
+    for (const PartShot& s : shots) {
+        EXPECT_EQ(animal.GetScore({s.x, s.y}), s.score) << s.where;
+    }
+    EXPECT_EQ(animal.GetScore({3, 0}), 0) << "beside the animal";
+
+    g->currentHitScore = 0;
+    shoot({0.35f, -0.05f, 0}, {0.35f, -0.05f, 30});
+    run(1);
+    EXPECT_EQ(g->currentHitScore, 14) << "the arrow's own hit";
+}
+
+}  // namespace
