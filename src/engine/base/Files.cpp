@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -92,10 +93,37 @@ int createTemporary(const fs::path& file, fs::path& tmp) {
     return -1;
 }
 
+// The temporary file that a write of `file` with a backup left holding the displaced backup,
+// rewritten in place by the next write: overwriting blocks the file already has costs the disk
+// far less than a new file, and the old backup is never deleted on the way (which costs as much
+// again). It is only a temporary file: a start removes it like any other.
+std::map<fs::path, fs::path>& spares() {
+    static std::map<fs::path, fs::path> byFile;
+    return byFile;
+}
+
+// The spare of `file`, opened for rewriting; -1 when there is none fit for it (then forgotten).
+int openSpare(const fs::path& file, fs::path& tmp) {
+    auto it = spares().find(file);
+    if (it == spares().end()) return -1;
+    tmp = it->second;
+    spares().erase(it);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    struct stat info {};
+    // A second name would mean another file shares these bytes: never write through it.
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1)) {
+        ::close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
 // The temporary file holding `bytes`, its data synced and closed; nothing is left on failure.
-Result<fs::path> writeTemporary(const fs::path& file, ByteView bytes) {
+Result<fs::path> writeTemporary(const fs::path& file, ByteView bytes, bool reuseSpare) {
     fs::path tmp;
-    Fd fd(createTemporary(file, tmp));
+    int opened = reuseSpare ? openSpare(file, tmp) : -1;
+    if (opened < 0) opened = createTemporary(file, tmp);
+    Fd fd(opened);
     if (fd.get() < 0)
         return systemError("create temporary file in",
                            file.parent_path().empty() ? fs::path(".") : file.parent_path());
@@ -107,6 +135,9 @@ Result<fs::path> writeTemporary(const fs::path& file, ByteView bytes) {
     struct stat old {};
     if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
     if (!writeFully(fd.get(), bytes)) return fail(systemError("write", tmp));
+    // A spare may have been longer.
+    if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
+        return fail(systemError("truncate", tmp));
     // The data and the size; the rest of the inode (times) need not reach the disk first.
     if (::fdatasync(fd.get()) != 0) return fail(systemError("sync", tmp));
     if (!fd.close()) return fail(systemError("close", tmp));
@@ -124,21 +155,27 @@ bool exchange(const fs::path& a, const fs::path& b) {
 #endif
 }
 
+bool isRegular(const fs::path& file) {
+    struct stat info {};
+    return ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 void backupLost(const fs::path& file, const fs::path& backup) {
     log::warning("files: the previous " + file.string() + " could not be kept as " + backup.string() + ": " +
                  std::error_code(errno, std::generic_category()).message());
 }
 
 // Puts the synced temporary file in the place of `file`; with a backup, the old file becomes
-// the backup. On failure `file` is as it was and the temporary file is still there.
+// the backup, and `tmp` is left holding the older backup (the next write's spare) when it
+// still names a file afterwards. On failure `file` is as it was and `tmp` still holds the new
+// content.
 Result<void> putInPlace(const fs::path& tmp, const fs::path& file, const fs::path* backup) {
-    struct stat old {};
-    bool oldFile = ::lstat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    if (backup && oldFile) {
+    if (backup && isRegular(file)) {
         if (exchange(tmp, file)) {
-            // `tmp` now names the old file. A crash here leaves the new file in place and the old
-            // one as a stale temporary, which the next start removes.
-            if (::rename(tmp.c_str(), backup->c_str()) != 0) {
+            // `tmp` now names the old file. A crash here or after the next step leaves the new
+            // file in place and a stale temporary, which the next start removes.
+            bool kept = isRegular(*backup) ? exchange(tmp, *backup) : false;
+            if (!kept && ::rename(tmp.c_str(), backup->c_str()) != 0) {
                 backupLost(file, *backup);
                 ::unlink(tmp.c_str());
             }
@@ -165,12 +202,13 @@ Result<void> replace(const fs::path& file, ByteView bytes, const fs::path* backu
         (backup->filename().empty() || backup->parent_path() != file.parent_path() || *backup == file))
         return Error{"write " + file.string() + ": the backup " + backup->string() +
                      " must be another file of the same folder"};
-    auto tmp = writeTemporary(file, bytes);
+    auto tmp = writeTemporary(file, bytes, backup != nullptr);
     if (!tmp) return Error{tmp.error()};
     if (auto placed = putInPlace(tmp.value(), file, backup); !placed) {
         ::unlink(tmp.value().c_str());
         return placed;
     }
+    if (backup && isRegular(tmp.value())) spares()[file] = tmp.value();
     return syncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
 }
 

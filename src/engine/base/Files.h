@@ -24,11 +24,13 @@ Result<Bytes> readAll(const std::filesystem::path& file, std::size_t maxBytes = 
 // temporary file is removed. The folder must exist.
 Result<void> writeAtomic(const std::filesystem::path& file, ByteView bytes);
 // The same, and the file's previous content (when there is a file) becomes `backup`, in the
-// same folder, replacing the older backup. The new file is swapped in with the old one in one
-// step and the old one then renamed to the backup, so the file is never absent; one folder sync
-// covers both. Where the system cannot swap, the old file is renamed to the backup first, and a
-// crash between the two renames leaves the backup (the previous content) and no file. A backup
-// that cannot be kept is logged; the write itself has then still succeeded.
+// same folder. The new file is swapped in with the old one in one step, then swapped with the
+// backup, so the file is never absent; one folder sync covers both. The older backup is not
+// deleted: it stays as a temporary file that the next write of this file rewrites in place
+// (cheaper for the disk than a new file). Where the system cannot swap, the old file is renamed
+// to the backup first, and a crash between the two renames leaves the backup (the previous
+// content) and no file. A backup that cannot be kept is logged; the write itself has then still
+// succeeded.
 Result<void> writeAtomic(const std::filesystem::path& file, ByteView bytes,
                          const std::filesystem::path& backup);
 

@@ -59,16 +59,37 @@ TEST_F(Files, WriteWithBackupKeepsThePreviousContent) {
     ASSERT_TRUE(files::writeAtomic(file, asBytes("first"), backup));
     EXPECT_EQ(entries(), std::vector<std::string>{"save.bytes"}) << "no old file, so no backup yet";
     ASSERT_TRUE(files::writeAtomic(file, asBytes("second"), backup));
-    ASSERT_TRUE(files::writeAtomic(file, asBytes("third"), backup));
-    EXPECT_EQ(contentOf(file), "third");
-    EXPECT_EQ(contentOf(backup), "second");
     EXPECT_EQ(entries(), (std::vector<std::string>{"save.bytes", "save.bytes.backup"}));
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("third, longer"), backup));
+    EXPECT_EQ(contentOf(file), "third, longer");
+    EXPECT_EQ(contentOf(backup), "second");
+
+    // The older backup stays as the one temporary file, which the next write rewrites.
+    auto spare = [&] {
+        std::vector<std::string> names = entries();
+        EXPECT_EQ(names.size(), 3u);
+        return names.empty() ? std::string() : names.front();
+    };
+    std::string first = spare();
+    EXPECT_EQ(first.rfind(".save.bytes.tmp-", 0), 0u) << first;
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("4th"), backup));
+    EXPECT_EQ(contentOf(file), "4th");
+    EXPECT_EQ(contentOf(backup), "third, longer");
+    EXPECT_EQ(spare(), first);
+    EXPECT_EQ(contentOf(dir / first), "second");
+
+    // A spare that another name shares is left alone, not written through.
+    fs::create_hard_link(dir / first, dir / "outside");
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("fifth"), backup));
+    EXPECT_EQ(contentOf(file), "fifth");
+    EXPECT_EQ(contentOf(backup), "4th");
+    EXPECT_EQ(contentOf(dir / "outside"), "second");
 
     auto elsewhere = files::writeAtomic(file, asBytes("x"), dir / "sub" / "save.bytes.backup");
     ASSERT_FALSE(elsewhere);
     EXPECT_NE(elsewhere.error().find("same folder"), std::string::npos) << elsewhere.error();
     EXPECT_FALSE(files::writeAtomic(file, asBytes("x"), file));
-    EXPECT_EQ(contentOf(file), "third");
+    EXPECT_EQ(contentOf(file), "fifth");
 }
 
 TEST_F(Files, ReplacedFileKeepsItsPermissions) {
