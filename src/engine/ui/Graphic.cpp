@@ -16,10 +16,12 @@ void Graphic::onCreate() {
 void Graphic::buildMesh(OverlayList& out, const RectGeometry& rect, float pixelsPerUnit) {
     out.clear();
     populate(out, rect, pixelsPerUnit);
-    for (MeshModifier* m : gameObject().GetComponents<MeshModifier>()) {
-        const auto* c = dynamic_cast<const Component*>(m);
-        if (c && !c->isActiveAndEnabled()) continue;
-        m->modifyMesh(out.mutableQuads());
+    // By index, not GetComponents: this runs for every graphic every frame.
+    const GameObject& o = gameObject();
+    for (std::size_t i = 0; i < o.componentCount(); ++i) {
+        Component& c = o.componentAt(i);
+        auto* m = dynamic_cast<MeshModifier*>(&c);
+        if (m && c.isActiveAndEnabled()) m->modifyMesh(out.mutableQuads());
     }
     if (tint != glm::vec4(1, 1, 1, 1))
         for (OverlayQuad& q : out.mutableQuads())
