@@ -70,7 +70,7 @@ void Canvas::build(OverlayList& out, const device::ScreenInfo& screen) {
         g.buildMesh(scratch_, rect, scale);
         const glm::mat4 toScreen = glm::scale(glm::mat4(1), glm::vec3(scale, scale, 1)) * rect.toCanvas;
         const bool unturned = toScreen[0][1] == 0 && toScreen[1][0] == 0;
-        const bool snap = unturned && g.snapsToPixels();
+        const bool snap = unturned && (pixelPerfect || g.snapsToPixels());
         for (const OverlayBatch& b : scratch_.batches()) {
             for (std::size_t q = b.firstQuad; q < b.firstQuad + b.quadCount; ++q) {
                 OverlayQuad quad = scratch_.quads()[q];
@@ -101,6 +101,7 @@ void describe(TypeBuilder<Canvas>& t) {
     t.field("scaleWithScreenSize", &Canvas::scaleWithScreenSize);
     t.field("referenceResolution", &Canvas::referenceResolution);
     t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.field("pixelPerfect", &Canvas::pixelPerfect);
 }
 
 }  // namespace eng

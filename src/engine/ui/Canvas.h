@@ -27,6 +27,9 @@ public:
     bool scaleWithScreenSize = true;
     glm::vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0;
+    // Every unturned graphic moved to whole pixels (labels always are); sharper, but a slow
+    // scroll then moves in steps.
+    bool pixelPerfect = false;
 
     float scaleFactor(const device::ScreenInfo& screen) const;
     // No canvas above it.

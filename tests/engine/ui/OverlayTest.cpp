@@ -79,6 +79,15 @@ TEST_F(UiTest, AnImageShowsItsSubRectAndKeepsItsPicturesAspect) {
     EXPECT_EQ(img.rectTransform()->sizeDelta, glm::vec2(w, h));
 }
 
+TEST_F(UiTest, APixelPerfectCanvasPutsImagesOnWholePixels) {
+    auto& root = canvas();
+    image("Icon", root, {10, 10}, {0.3f, 0.4f});
+    EXPECT_EQ(frame().quads().at(0)[0].position, glm::vec2(635.3f, 355.4f));
+    root.pixelPerfect = true;
+    EXPECT_EQ(frame().quads().at(0)[0].position, glm::vec2(635, 355));
+    EXPECT_EQ(frame().quads().at(0)[2].position, glm::vec2(645, 365));
+}
+
 TEST_F(UiTest, AMissingTextureIsLoggedOnceAndDrawsNothing) {
     auto& root = canvas();
     image("Broken", root, {10, 10}).texture = "textures/none.png";
