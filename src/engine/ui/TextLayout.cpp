@@ -81,10 +81,12 @@ public:
 private:
     void breakParagraph(std::u32string_view p, float maxWidth, std::vector<Line>& lines, bool& brokeWord) {
         Line line;
+        bool wrapped = false;  // the line being filled continues a wrapped one
         auto finish = [&] {
             line.width = trimmedWidth(line.text);
             lines.push_back(std::move(line));
             line = Line{};
+            wrapped = true;
         };
         std::size_t i = 0;
         while (i < p.size()) {
@@ -104,7 +106,8 @@ private:
                 continue;
             }
             if (isSpace(piece[0])) {
-                if (!line.text.empty()) line.text += piece;  // spaces that start a wrapped line are dropped
+                // Spaces that would start a wrapped line are dropped; a paragraph's indent stays.
+                if (!line.text.empty() || !wrapped) line.text += piece;
                 continue;
             }
             std::u32string candidate = line.text + std::u32string(piece);

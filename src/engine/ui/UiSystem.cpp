@@ -21,7 +21,9 @@ UiSystem::UiSystem(Engine& engine, RenderSystem& renderer) : engine_(engine), re
 
 UiSystem::~UiSystem() {
     engine_.removeSystem(*this);
-    renderer_.setOverlaySource(nullptr);
+    // The renderer may have gone first.
+    if (RenderSystem::exists() && &RenderSystem::current() == &renderer_ && renderer_.overlaySource() == this)
+        renderer_.setOverlaySource(nullptr);
     current_ = nullptr;
 }
 

@@ -77,8 +77,10 @@ TEST(TextLayout, WrapsAtSpacesAndKeepsExplicitBreaks) {
     EXPECT_TRUE(wrapped.fits);
     for (int line = 0; line < 2; ++line)
         EXPECT_LE(lineRight(wrapped, line), width * 0.6f + 0.5f);
-    // The second line starts with a word, not a space.
+    // The second line starts with a word, not a space; a paragraph's own indent stays.
     EXPECT_NEAR(lineLeft(wrapped, 1), lineLeft(wrapped, 0), 2.0f);
+    const auto indented = lay("    The quick brown fox", {width * 0.6f, 200});
+    EXPECT_GT(lineLeft(indented, 0), lineLeft(indented, 1) + 10);
     // Breaks in the text are kept, "\r\n" too, and an empty line still takes its place.
     EXPECT_EQ(lay("one\ntwo\r\n\nfour", {1000, 500}).lineCount, 4);
     // Without wrapping a long line overflows and says so.
