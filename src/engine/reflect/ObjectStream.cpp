@@ -47,7 +47,7 @@ const Kind* findKind(std::string_view name) {
 }
 
 Bytes write(const Kind& kind, const void* object) {
-    return at([&] { return kind.name; }, [&] { return encodeStream(kind.toValue(object), kind); });
+    return at([&] { return kind.name; }, [&] { return encodeStream(kind, object); });
 }
 
 json readable(const Kind& kind, const void* object) {

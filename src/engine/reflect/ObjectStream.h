@@ -34,11 +34,6 @@
 
 namespace eng {
 
-class StreamError : public DataError {
-public:
-    using DataError::DataError;
-};
-
 // A string-keyed table of values, the stored form of a .NET-style Hashtable.
 using Hashtable = std::map<std::string, Value>;
 
@@ -127,6 +122,11 @@ struct ValueTraits<T, std::enable_if_t<stream::IsRecord<T>::value>> {
         out = std::move(fresh);
         return true;
     }
+    template <typename Out>
+    static void encode(Out& out, const T& v) {
+        static const stream::RecordPlan& plan = stream::planOf(stream::recordType<T>());
+        out.record(plan, &v);
+    }
 };
 
 // String maps travel as a list of [key, value] pairs in key order.
@@ -161,6 +161,16 @@ struct ValueTraits<std::map<std::string, T>> {
         out = std::move(result);
         return true;
     }
+    // As a table; the readers see the same as of the pairs.
+    template <typename Out>
+    static void encode(Out& out, const Map& m) {
+        out.beginObject(m.size());
+        for (const auto& [key, value] : m) {
+            out.key(key);
+            stream::at([&] { return "[\"" + key + "\"]"; }, [&] { stream::encodeValue(out, value); });
+        }
+        out.end();
+    }
 };
 
 namespace stream {
@@ -173,6 +183,7 @@ struct Kind {
     ValueType valueType;
     std::function<Value(const void*)> toValue;
     std::function<std::shared_ptr<void>(const Value&)> fromValue;
+    std::function<void(Encoder&, const void*)> encode;
 };
 
 // Adds a kind; a second kind of the same name is a programming error (std::logic_error).
@@ -191,6 +202,7 @@ const Kind& kindOf() {
         k.valueType = ValueTraits<T>::type();
         k.name = typeName(k.valueType);
         k.toValue = [](const void* p) { return ValueTraits<T>::to(*static_cast<const T*>(p)); };
+        k.encode = [](Encoder& out, const void* p) { encodeValue(out, *static_cast<const T*>(p)); };
         k.fromValue = [](const Value& v) -> std::shared_ptr<void> {
             auto object = std::make_shared<T>();
             if (!ValueTraits<T>::from(v, *object))
@@ -258,6 +270,10 @@ struct ValueTraits<StreamObject> {
     static ValueType type();
     static Value to(const StreamObject& v);
     static bool from(const Value& v, StreamObject& out);
+    template <typename Out>
+    static void encode(Out& out, const StreamObject& v) {
+        out.object(v);
+    }
 };
 
 // The bytes of an object; throws StreamError when something in it cannot be stored (a

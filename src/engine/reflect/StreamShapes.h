@@ -43,19 +43,11 @@ ValueType elementOf(const ValueType& list);
 std::string describeJson(const nlohmann::json& j);
 [[noreturn]] void mismatch(const char* wanted, const nlohmann::json& found);
 
-// Runs body; a StreamError escaping it gets `where()` put in front, so an error names the
-// path to the fault ("UserData.recordData: GameRecordData.singleSeasonInfo: [3]: ...").
-template <typename Where, typename Body>
-auto at(const Where& where, const Body& body) {
-    try {
-        return body();
-    } catch (const StreamError& e) {
-        throw StreamError(where() + ": " + e.what());
-    }
-}
-
-// The stream's bytes of a Value of the kind (StreamWriter.cpp): the document {"stream", "types",
-// "type", "body"} with records as [type index, values...].
+// The stream's bytes of an object of the kind (StreamWriter.cpp): the document {"stream",
+// "types", "type", "body"} with records as [type index, values...], written from the object's
+// fields directly.
+Bytes encodeStream(const Kind& kind, const void* object);
+// The same bytes from the object's Value.
 Bytes encodeStream(const Value& v, const Kind& kind);
 // The readable form of a Value: records as objects of their fields.
 nlohmann::json encodeReadable(const Value& v, const ValueType& t);

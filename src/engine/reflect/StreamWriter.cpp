@@ -1,4 +1,6 @@
+#include <exception>
 #include <map>
+#include <memory>
 
 #include "engine/reflect/StreamShapes.h"
 #include "engine/reflect/StreamSinks.h"
@@ -7,14 +9,59 @@ namespace eng::stream {
 
 using nlohmann::json;
 
+// The fields of a record type as the encoder walks them, resolved once per type.
+struct RecordPlan {
+    struct Step {
+        const FieldInfo* field;
+        ValueType type;
+        Shape* shape;  // for fields written through their Value
+    };
+    const TypeInfo* info = nullptr;
+    std::size_t id = 0;  // numbers the plans, for the per-stream type table
+    std::vector<Step> steps;
+};
+
+const RecordPlan& planOf(const TypeInfo& type) {
+    static std::map<const TypeInfo*, std::unique_ptr<RecordPlan>> plans;
+    auto& plan = plans[&type];
+    if (!plan) {
+        plan = std::make_unique<RecordPlan>();
+        plan->info = &type;
+        plan->id = plans.size() - 1;
+        for (const FieldInfo* f : storedFields(type))
+            plan->steps.push_back({f, f->type(), shapeOf(f->type())});
+    }
+    return *plan;
+}
+
 namespace {
+
+// The record types of one stream in the order first written; records refer to them by index.
+class TypeTable {
+public:
+    int indexOf(const RecordPlan& plan) {
+        if (plan.id >= indices_.size()) indices_.resize(plan.id + 1, -1);
+        int& index = indices_[plan.id];
+        if (index < 0) {
+            index = static_cast<int>(order_.size());
+            order_.push_back(plan.info);
+        }
+        return index;
+    }
+    const std::vector<const TypeInfo*>& order() const { return order_; }
+
+private:
+    std::vector<int> indices_;
+    std::vector<const TypeInfo*> order_;
+};
 
 // Walks a Value by its type and tells a sink what it holds: the stream's bytes go straight to
 // a CBOR sink without a document in between (a save's cost), the readable form to a JSON one.
 template <typename Sink>
 class Writer {
 public:
-    Writer(Sink& out, bool named) : out_(out), named_(named) {}
+    // Without a type table, records are written with their field names (the readable form).
+    Writer(Sink& out, TypeTable* types) : out_(out), types_(types), named_(!types) {}
 
     void value(const Value& v, const ValueType& t) { value(v, t, shapeOf(t)); }
 
@@ -71,22 +118,6 @@ public:
         throw StreamError("a field without a type cannot be stored");
     }
 
-    // The table of record types named so far: [[name, [stored field names]], ...].
-    void types() {
-        out_.beginArray(typeOrder_.size());
-        for (const TypeInfo* info : typeOrder_) {
-            const auto& fields = storedFields(*info);
-            out_.beginArray(2);
-            out_.string(info->name());
-            out_.beginArray(fields.size());
-            for (const FieldInfo* f : fields)
-                out_.string(f->name());
-            out_.end();
-            out_.end();
-        }
-        out_.end();
-    }
-
 private:
     template <typename V>
     void vector(const V& v) {
@@ -96,6 +127,7 @@ private:
         out_.end();
     }
 
+public:
     // Values of any kind carry their kind where JSON's own types do not tell it.
     void any(const Value& v) {
         switch (v.kind()) {
@@ -130,6 +162,7 @@ private:
         throw StreamError("references to scene objects are not stored");
     }
 
+private:
     template <typename Body>
     void tagged(const char* tag, const Body& body) {
         out_.beginObject(1);
@@ -147,7 +180,7 @@ private:
             out_.beginObject(fields.size());
         } else {
             out_.beginArray(fields.size() + 1);
-            out_.integer(typeIndex(s));
+            out_.integer(types_->indexOf(planOf(*s.info)));
         }
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (named_) out_.key(fields[i]->name());
@@ -189,41 +222,107 @@ private:
         out_.end();
     }
 
-    // Each record type is named once, with its stored fields; records refer to it by index.
-    int typeIndex(const Shape& s) {
-        auto [it, added] = indices_.emplace(s.info, static_cast<int>(indices_.size()));
-        if (added) typeOrder_.push_back(s.info);
-        return it->second;
-    }
-
     Sink& out_;
+    TypeTable* types_;
     bool named_;
-    std::vector<const TypeInfo*> typeOrder_;
-    std::map<const TypeInfo*, int> indices_;
 };
 
-}  // namespace
-
-Bytes encodeStream(const Value& v, const Kind& kind) {
-    CborSink out;
-    Writer<CborSink> writer(out, false);
-    // The document's keys in the order a CBOR map of nlohmann-json keeps them (sorted).
+// The document around a body: its keys in the order a CBOR map of nlohmann-json keeps them
+// (sorted), the type table last, once the body has named every record type in it.
+template <typename Body>
+Bytes document(Encoder& out, const Kind& kind, const Body& body) {
     out.beginObject(4);
     out.key("body");
-    writer.value(v, kind.valueType);
+    body();
     out.key("stream");
     out.integer(kFormat);
     out.key("type");
     out.string(kind.name);
     out.key("types");
-    writer.types();
+    out.types();
     out.end();
     return out.take();
 }
 
+}  // namespace
+
+struct Encoder::State {
+    explicit State(CborSink& out) : writer(out, &table) {}
+    TypeTable table;
+    Writer<CborSink> writer;
+};
+
+Encoder::Encoder() : state_(std::make_unique<State>(*this)) {}
+Encoder::~Encoder() = default;
+
+void Encoder::record(const RecordPlan& plan, const void* record) {
+    beginArray(plan.steps.size() + 1);
+    integer(state_->table.indexOf(plan));
+    for (const RecordPlan::Step& step : plan.steps) {
+        const FieldInfo& f = *step.field;
+        at([&] { return plan.info->name() + "." + f.name(); },
+           [&] {
+               try {
+                   if (!f.encodes())
+                       return state_->writer.value(f.read(*plan.info, record), step.type, step.shape);
+                   const void* owner = plan.info->upcast(const_cast<void*>(record), f.owner());
+                   if (!owner) throw StreamError(f.describe() + " is not a field of " + plan.info->name());
+                   f.encode(owner, *this);
+               } catch (const StreamError&) {
+                   throw;
+               } catch (const std::exception& e) {
+                   throw StreamError(f.describe() + " failed: " + e.what());
+               }
+           });
+    }
+    end();
+}
+
+void Encoder::object(const StreamObject& held) {
+    if (held.empty()) return null();
+    beginArray(2);
+    string(held.kind()->name);
+    held.kind()->encode(*this, held.get());
+    end();
+}
+
+void Encoder::value(const Value& v, const ValueType& type) {
+    state_->writer.value(v, type);
+}
+
+void Encoder::any(const Value& v) {
+    state_->writer.any(v);
+}
+
+void Encoder::types() {
+    const auto& order = state_->table.order();
+    beginArray(order.size());
+    for (const TypeInfo* info : order) {
+        const auto& fields = storedFields(*info);
+        beginArray(2);
+        string(info->name());
+        beginArray(fields.size());
+        for (const FieldInfo* f : fields)
+            string(f->name());
+        end();
+        end();
+    }
+    end();
+}
+
+Bytes encodeStream(const Kind& kind, const void* object) {
+    Encoder out;
+    return document(out, kind, [&] { kind.encode(out, object); });
+}
+
+Bytes encodeStream(const Value& v, const Kind& kind) {
+    Encoder out;
+    return document(out, kind, [&] { out.value(v, kind.valueType); });
+}
+
 json encodeReadable(const Value& v, const ValueType& t) {
     JsonSink out;
-    Writer<JsonSink> writer(out, true);
+    Writer<JsonSink> writer(out, nullptr);
     writer.value(v, t);
     return out.take();
 }

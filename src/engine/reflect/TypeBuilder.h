@@ -171,6 +171,10 @@ public:
             f.set_ = [member](void* self, const Value& v) {
                 return ValueTraits<Plain>::from(v, static_cast<T*>(self)->*member);
             };
+        if constexpr (stream::Encodes<Plain>)
+            f.encode_ = [member](const void* self, stream::Encoder& out) {
+                ValueTraits<Plain>::encode(out, static_cast<const T*>(self)->*member);
+            };
         return FieldOptions(f);
     }
 
@@ -197,6 +201,10 @@ public:
         f.get_ = [getter](const void* self) {
             return ValueTraits<Plain>::to(std::invoke(getter, *static_cast<const T*>(self)));
         };
+        if constexpr (stream::Encodes<Plain>)
+            f.encode_ = [getter](const void* self, stream::Encoder& out) {
+                ValueTraits<Plain>::encode(out, std::invoke(getter, *static_cast<const T*>(self)));
+            };
         return FieldOptions(f);
     }
 

@@ -21,6 +21,9 @@ namespace eng {
 
 class TypeRegistry;
 class FieldOptions;
+namespace stream {
+class Encoder;
+}
 
 // One field: a data member or a getter/setter pair, read and written through Values.
 class FieldInfo {
@@ -56,6 +59,12 @@ public:
     // std::invalid_argument when the record is not of the owner class, and what the getter throws.
     Value read(const TypeInfo& recordType, const void* record) const;
 
+    // Whether the field puts its value straight into the stream's encoder (fields of the types
+    // whose ValueTraits can), and doing it on the owner part of a record; may throw what the
+    // getter throws.
+    bool encodes() const { return static_cast<bool>(encode_); }
+    void encode(const void* owner, stream::Encoder& out) const { encode_(owner, out); }
+
     // "float Arrow.speed"
     std::string describe() const;
 
@@ -77,6 +86,7 @@ private:
     bool reference_ = false;
     std::function<Value(const void*)> get_;
     std::function<bool(void*, const Value&)> set_;
+    std::function<void(const void*, stream::Encoder&)> encode_;
 };
 
 // One public operation: a member function (called on an object) or a static one.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Protected.h"
+#include "engine/reflect/StreamEncoder.h"
 #include "engine/reflect/Value.h"
 
 namespace eng {
@@ -31,7 +32,25 @@ struct ValueType {
     bool operator==(const ValueType&) const = default;
 };
 
+// Traits may also offer `template <typename Out> static void encode(Out&, const T&)`, which puts
+// the value straight into the object stream's encoder (StreamEncoder.h) in the very form the
+// stream gives its Value; types without it are encoded through their Value.
 template <typename T, typename = void>
+struct ValueTraits;
+
+namespace stream {
+// Puts `v` into the stream's encoder: directly when its traits can, else through its Value.
+template <typename Out, typename T>
+void encodeValue(Out& out, const T& v);
+// A std::vector: a list whose ValueType keeps no element type when it is itself an element of
+// a list.
+template <typename T>
+inline constexpr bool kPlainList = false;
+template <typename T, typename A>
+inline constexpr bool kPlainList<std::vector<T, A>> = true;
+}  // namespace stream
+
+template <typename T, typename>
 struct ValueTraits {
     static_assert(
         sizeof(T) == 0,
@@ -46,6 +65,10 @@ struct PlainTraits {
     static ValueType type() { return {Value(T{}).kind()}; }
     static Value to(const T& v) { return Value(v); }
     static bool from(const Value& v, T& out) { return v.read(out); }
+    template <typename Out>
+    static void encode(Out& out, const T& v) {
+        out.put(v);
+    }
 };
 }  // namespace detail
 
@@ -78,6 +101,10 @@ struct ValueTraits<Value> {
         out = v;
         return true;
     }
+    template <typename Out>
+    static void encode(Out& out, const Value& v) {
+        out.any(v);
+    }
 };
 
 template <typename E>
@@ -89,6 +116,10 @@ struct ValueTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
         if (!v.read(i)) return false;
         out = static_cast<E>(i);
         return true;
+    }
+    template <typename Out>
+    static void encode(Out& out, E v) {
+        out.put(static_cast<int>(v));
     }
 };
 
@@ -134,6 +165,10 @@ struct ValueTraits<Protected<T>> {
         out = plain;
         return true;
     }
+    template <typename Out>
+    static void encode(Out& out, const Protected<T>& v) {
+        stream::encodeValue(out, v.get());
+    }
 };
 
 template <typename T, typename A>
@@ -153,6 +188,16 @@ struct ValueTraits<std::vector<T, A>> {
             list.push_back(ValueTraits<T>::to(e));
         return Value(std::move(list));
     }
+    // Lists of lists go through their Value: their ValueType keeps no element type of the inner
+    // lists, and the Value writer decides what that means.
+    template <typename Out>
+    requires(!stream::kPlainList<T>) static void encode(Out& out, const std::vector<T, A>& v) {
+        out.beginArray(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i)
+            stream::at([i] { return "[" + std::to_string(i) + "]"; },
+                       [&] { stream::encodeValue(out, v[i]); });
+        out.end();
+    }
     // All or nothing: one element of the wrong kind fails the whole list.
     static bool from(const Value& v, std::vector<T, A>& out) {
         if (v.kind() != ValueKind::List) return false;
@@ -167,6 +212,23 @@ struct ValueTraits<std::vector<T, A>> {
         return true;
     }
 };
+
+namespace stream {
+template <typename T>
+concept Encodes = requires(Encoder& out, const T& v) {
+    ValueTraits<T>::encode(out, v);
+};
+
+template <typename Out, typename T>
+void encodeValue(Out& out, const T& v) {
+    if constexpr (requires { ValueTraits<T>::encode(out, v); }) {
+        ValueTraits<T>::encode(out, v);
+    } else {
+        static const ValueType type = ValueTraits<T>::type();
+        out.value(ValueTraits<T>::to(v), type);
+    }
+}
+}  // namespace stream
 
 // The traits of a parameter or result type as written: const T& and T are the same.
 template <typename T>

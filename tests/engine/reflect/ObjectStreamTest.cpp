@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/reflect/StreamShapes.h"
 
 namespace streamtest {
 
@@ -61,6 +64,43 @@ struct Pointer {
 void describe(eng::TypeBuilder<Pointer>& t) {
     t.name("StreamPointer");
     t.field("target", &Pointer::target);
+}
+
+// The shapes the typed writer must put exactly as the Value writer does: lists of lists (their
+// inner lists stored as values of any kind), enums, properties, quaternions, tables of lists,
+// lists of held objects, of values and of protected numbers.
+enum class Fletching { none, feather = 3 };
+struct Bundle {
+    std::vector<std::vector<float>> grid{{0.5f, 1}, {}, {2.25f}};
+    std::map<std::string, std::vector<Arrowhead>> sets{{"b", {Arrowhead{"x", 2}}}, {"a", {}}};
+    Fletching fletching = Fletching::feather;
+    glm::quat turn{0.5f, 0.25f, -1, 2};
+    glm::vec2 offset{1e-3f, 3e38f};
+    std::vector<eng::Value> loose{eng::Value(1.5f), eng::Value(std::int64_t{-7}), eng::Value(0.1)};
+    std::vector<eng::StreamObject> held{eng::StreamObject(),
+                                        eng::StreamObject(std::make_shared<Arrowhead>())};
+    std::vector<eng::Protected<int>> secret{1, -300, 70000};
+    double big = 1e300;
+    bool failing = false;
+};
+void describe(eng::TypeBuilder<Bundle>& t) {
+    t.name("StreamBundle");
+    t.field("grid", &Bundle::grid);
+    t.field("sets", &Bundle::sets);
+    t.field("fletching", &Bundle::fletching);
+    t.field("turn", &Bundle::turn);
+    t.field("offset", &Bundle::offset);
+    t.field("loose", &Bundle::loose);
+    t.field("held", &Bundle::held);
+    t.field("secret", &Bundle::secret);
+    t.field("big", &Bundle::big);
+    t.property(
+        "doubled",
+        [](const Bundle& b) {
+            if (b.failing) throw std::runtime_error("the bundle is broken");
+            return std::vector<double>{b.big, -b.big};
+        },
+        [](Bundle&, const std::vector<double>&) {});
 }
 
 }  // namespace streamtest
@@ -276,6 +316,32 @@ TEST_F(ObjectStream, BadBytesAreStreamErrorsNamingTheFault) {
         } catch (const StreamError& e) {
             EXPECT_THAT(e.what(), HasSubstr(c.errorPart));
         }
+    }
+}
+
+// Files written from Values must stay byte for byte what the typed writer makes now.
+TEST_F(ObjectStream, TypedWriterMakesTheBytesOfTheValueWriter) {
+    eng::registerStreamKind<streamtest::Bundle>();
+    auto same = [](const auto& object) {
+        const auto& kind = eng::stream::kindOf<std::decay_t<decltype(object)>>();
+        EXPECT_EQ(eng::writeStream(object), eng::stream::encodeStream(kind.toValue(&object), kind))
+            << kind.name;
+    };
+    same(fullQuiver());
+    same(Quiver{});
+    same(streamtest::Bundle{});
+    same(std::vector<Arrowhead>{Arrowhead{}, Arrowhead{"long name of a head", -1}});
+    same(fullQuiver().extras);
+    same(Tables{{"t", fullQuiver().extras}, {"empty", {}}});
+
+    streamtest::Bundle broken;
+    broken.failing = true;
+    try {
+        eng::writeStream(broken);
+        FAIL() << "a failing getter must fail the write";
+    } catch (const StreamError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("StreamBundle.doubled"));
+        EXPECT_THAT(e.what(), HasSubstr("the bundle is broken"));
     }
 }
 
