@@ -73,6 +73,8 @@ void ArrowMove::launch() {
         windStrength = 0;
     }
 
+    // Whoever made the arrow placed it after its creation: the path starts here.
+    oldPos = transform().position();
     startPos = model ? model->position() : transform().position();
     vecSpeed = transform().forward() * speed;
     // Positive wind turns the heading clockwise seen from above, towards +x.

@@ -5,8 +5,10 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/scene/GameObject.h"
 #include "game/shooting/ArrowHitAndAnim.h"
 #include "game/shooting/ArrowMove.h"
+#include "game/shooting/BowMoveControl.h"
 #include "game/shooting/CanPile.h"
 #include "game/shooting/FieldNames.h"
 #include "game/shooting/FieldWind.h"
@@ -40,7 +42,7 @@ void registerShootingTypes() {
                        TargetMover, TargetAnimalMover, TargetMoverScale, TargetScalePerDist,
                        TargetScalePerShotCount, TargetScaleInFriendGame, TargetProvider, TargetAnimalProvider,
                        TargetFriendProvider, TargetPosition, CanBehaviour, DetectStable, FlagWindMove,
-                       SkyWindSpin>();
+                       SkyWindSpin, BowMoveControl>();
     NameFieldLayers();
 }
 

@@ -26,6 +26,7 @@ std::filesystem::path fixtures() {
 }  // namespace
 
 FieldTest::FieldTest() {
+    game::TouchEvents::install(&touches);
     game::registerShootingTypes();
     game::registerResourceTypes();
     eng::registerTypes<game::DataClass>();
@@ -55,6 +56,7 @@ FieldTest::FieldTest() {
 }
 
 FieldTest::~FieldTest() {
+    game::TouchEvents::install(nullptr);
     game::PoolUtility::Reset();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/match/DataClass.h"
 #include "game/shooting/ArrowMove.h"
+#include "game/shooting/TouchEvents.h"
 
 namespace shooting_test {
 
@@ -35,6 +36,8 @@ protected:
     std::string state() const;
     void chooseSingle(int season, int round);
 
+    // The touches of the aim, installed before the field wakes so the bow hears them.
+    game::TouchEvents touches;
     eng::Engine engine;
     eng::PhysicsWorld physics{engine};
     game::DataClass* data = nullptr;
