@@ -12,6 +12,7 @@
 #include "game/profile/FileCipher.h"
 #include "game/profile/VelaFileData.h"
 #include "game/profile/VelaFileManager.h"
+#include "game/services/AchievementList.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         if (!in) throw eng::DataError("cannot open " + std::string(argv[2]));
         nlohmann::json readable = nlohmann::json::parse(in);
         game::VelaFileManager::RegisterStoredTypes();
+        eng::registerStreamKind<game::VelaAchievementList>();  // the body of "achievement"
         eng::StreamObject record = eng::fromReadableJson(readable);
         auto data = record.as<game::VelaFileData>();
         if (!data) throw eng::DataError("expected a VelaFileData, the file holds " + record.typeName());

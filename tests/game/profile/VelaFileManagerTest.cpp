@@ -3,15 +3,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include "StoreFixture.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
+#include "game/services/AchievementList.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using game::VelaFileData;
 using game::VelaFileManager;
 using game::VelaFileVersionControlType;
@@ -51,6 +55,42 @@ TEST_F(StoreTest, TheDefaultProfileEquipsOneItemOfEveryTypeWithTheBasicArrow) {
     EXPECT_THAT(user->currentEquippedItem,
                 ::testing::UnorderedElementsAre("bw01", "aw01", "bs01", "qv01", "gl01", "ch01"));
     EXPECT_EQ(user->attRewardGetTable.size(), 30u);
+}
+
+TEST_F(StoreTest, TheAchievementListStartsFromItsBuiltDefaultCopy) {
+    eng::registerStreamKind<game::VelaAchievementList>();
+    auto record = VelaFileManager::getFileData("achievement");
+    ASSERT_TRUE(record) << "the default copy is built into the build folder";
+    EXPECT_EQ(record->fileName, "achieve");
+    auto list = record->fileBody.as<game::VelaAchievementList>();
+    ASSERT_TRUE(list);
+    // Every authored achievement, in order, with the configured identifier, nothing reached.
+    auto authored = game::AuthoredAchievements();
+    ASSERT_EQ(list->achieveEntity.size(), authored.size());
+    for (std::size_t i = 0; i < authored.size(); ++i) {
+        const auto& e = list->achieveEntity[i];
+        EXPECT_EQ(e.achieveName, authored[i].achieveName);
+        EXPECT_EQ(e.identifierGPG, authored[i].identifierGPG) << e.achieveName;
+        EXPECT_FALSE(e.isComplete || e.isHidden || e.currentStep != 0) << e.achieveName;
+    }
+    EXPECT_FALSE(loggedSomething("neither"));
+}
+
+TEST_F(StoreTest, OpeningAStoredFileRemovesTheTemporariesOfSavesThatDied) {
+    ASSERT_TRUE(eng::files::writeAtomic(stored(),
+                                        VelaFileManager::cipher().seal(eng::StreamObject(profileRecord(7)))));
+    pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    fs::path left = writable() / (".userData.bytes.tmp-" + std::to_string(ended) + "-3");
+    fs::path otherFile = writable() / (".other.bytes.tmp-" + std::to_string(ended) + "-3");
+    ASSERT_TRUE(eng::files::writeAtomic(left, eng::asBytes("half a save")));
+    ASSERT_TRUE(eng::files::writeAtomic(otherFile, eng::asBytes("not ours to judge yet")));
+
+    EXPECT_EQ(profileOf(VelaFileManager::getFileData("userData"))->CoinNum(), 7);
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(otherFile)) << "only the temporaries of the file opened";
+    EXPECT_TRUE(loggedSomething(left.filename().string()));
 }
 
 TEST_F(StoreTest, AFileUnderAnotherKeyReadsAsMissingAndIsKeptAside) {
