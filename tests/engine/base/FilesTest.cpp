@@ -38,6 +38,24 @@ protected:
         return names;
     }
     std::string contentOf(const fs::path& p) const { return toText(files::readAll(p).value()); }
+    // Runs `write` with files limited to 1000 bytes, which makes a longer write fail half-way,
+    // even for root.
+    template <typename Write>
+    static Result<void> underSizeLimit(const Write& write) {
+        struct rlimit saved {};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 1000;
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) {
+            ADD_FAILURE() << "cannot limit the file size";
+            return Error{"no limit"};
+        }
+        Result<void> r = write();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        return r;
+    }
 
     fs::path dir;
 };
@@ -104,16 +122,7 @@ TEST_F(Files, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
     fs::path file = dir / "save.bytes";
     ASSERT_TRUE(files::writeAtomic(file, asBytes("old")));
 
-    // A file size limit makes the write itself fail half-way, even for root.
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    auto r = files::writeAtomic(file, Bytes(5000, 'n'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    auto r = underSizeLimit([&] { return files::writeAtomic(file, Bytes(5000, 'n')); });
 
     ASSERT_FALSE(r);
     EXPECT_NE(r.error().find("write"), std::string::npos) << r.error();
@@ -127,15 +136,7 @@ TEST_F(Files, FailedWriteWithBackupKeepsFileAndBackup) {
     fs::path backup = dir / "save.bytes.backup";
     ASSERT_TRUE(files::writeAtomic(file, asBytes("older"), backup));
     ASSERT_TRUE(files::writeAtomic(file, asBytes("old"), backup));
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    auto r = files::writeAtomic(file, Bytes(5000, 'n'), backup);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    auto r = underSizeLimit([&] { return files::writeAtomic(file, Bytes(5000, 'n'), backup); });
 
     ASSERT_FALSE(r);
     EXPECT_EQ(contentOf(file), "old");
