@@ -1,0 +1,127 @@
+// Every asset the content names can be had, and the stand-ins are real, drawable and stable.
+
+#include <set>
+
+#include "ArtTestSupport.h"
+#include "engine/render/MaterialFile.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "game/art/AssetPaths.h"
+#include "game/content/ContentAssets.h"
+
+namespace {
+
+using art_test::ArtTest;
+using art_test::content;
+using game::AssetKind;
+using game::AssetReference;
+
+std::string describe(const AssetReference& a) {
+    return std::string(game::AssetKindName(a.kind)) + " " + a.name + " (" + a.file + ": " + a.record + ": " +
+           a.field + ")";
+}
+
+TEST_F(ArtTest, EveryAssetTheContentNamesResolvesByItsName) {
+    std::set<AssetKind> kinds;
+    for (const AssetReference& a : game::ListAssets(content())) {
+        if (a.kind == AssetKind::Font) continue;  // the text renderer's
+        SCOPED_TRACE(describe(a));
+        kinds.insert(a.kind);
+        EXPECT_TRUE(game::AssetAvailable(res, a));
+        switch (a.kind) {
+            case AssetKind::Template: {
+                auto t = eng::Template::load(game::TemplatePath(a.name), res);
+                EXPECT_EQ(t->name(), a.name.substr(a.name.find_last_of('/') + 1));
+                break;
+            }
+            case AssetKind::Material:
+                EXPECT_TRUE(eng::loadMaterial(a.name, res)) << "a real file";
+                EXPECT_TRUE(res.hasFile(game::MaterialPath(a.name)));
+                break;
+            case AssetKind::Texture:
+            case AssetKind::Sprite: {
+                auto t = eng::Texture::get(
+                    a.kind == AssetKind::Texture ? game::TexturePath(a.name) : game::SpritePath(a.name), res);
+                EXPECT_GE(t->width(), 64);
+                EXPECT_EQ(t->width(), t->height());
+                break;
+            }
+            case AssetKind::Font:
+                break;
+        }
+    }
+    EXPECT_EQ(kinds.size(), 4u) << "templates, materials, textures and sprites are all named";
+}
+
+// Each template wakes as a tree of drawn parts: every renderer has a mesh, and there are
+// enough of them that it is a model, not a box.
+TEST_F(ArtTest, EachStandInTemplateInstantiatesIntoALiveTreeOfMeshes) {
+    for (const AssetReference& a : game::ListAssets(content())) {
+        if (a.kind != AssetKind::Template) continue;
+        SCOPED_TRACE(describe(a));
+        eng::GameObject& made = eng::Template::load(game::TemplatePath(a.name), res)->Instantiate();
+        const auto renderers = made.GetComponentsInChildren<eng::MeshRenderer>();
+        EXPECT_GE(renderers.size(), 5u);
+        std::set<std::string> colours;
+        for (const eng::MeshRenderer* r : renderers) {
+            EXPECT_TRUE(r->mesh()) << r->gameObject().name();
+            EXPECT_TRUE(r->isActiveAndEnabled()) << r->gameObject().name();
+            const glm::vec4 c = r->material().color;
+            colours.insert(std::to_string(c.r) + std::to_string(c.g) + std::to_string(c.b));
+        }
+        EXPECT_GE(colours.size(), 3u) << "painted in its colours";
+        eng::Destroy(made);
+        engine.tick(1.0f / 60);
+    }
+}
+
+TEST_F(ArtTest, StandInsAreTheSameInEveryInstall) {
+    eng::Resources other{eng::paths::dataDir()};
+    game::installStandInArt(other, content());
+    for (const AssetReference& a : game::ListAssets(content())) {
+        SCOPED_TRACE(describe(a));
+        if (a.kind == AssetKind::Sprite || a.kind == AssetKind::Texture) {
+            const std::string path =
+                a.kind == AssetKind::Sprite ? game::SpritePath(a.name) : game::TexturePath(a.name);
+            EXPECT_EQ(eng::Texture::get(path, res)->image().pixels(),
+                      eng::Texture::get(path, other)->image().pixels());
+        } else if (a.kind == AssetKind::Template) {
+            const auto& x = eng::Template::load(game::TemplatePath(a.name), res)->tree().objects;
+            const auto& y = eng::Template::load(game::TemplatePath(a.name), other)->tree().objects;
+            ASSERT_EQ(x.size(), y.size());
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                EXPECT_EQ(x[i].path, y[i].path);
+                EXPECT_EQ(x[i].position, y[i].position);
+                EXPECT_EQ(x[i].scale, y[i].scale);
+                ASSERT_EQ(x[i].components.size(), y[i].components.size());
+                for (std::size_t c = 0; c < x[i].components.size(); ++c)
+                    for (std::size_t v = 0; v < x[i].components[c].values.size(); ++v)
+                        EXPECT_EQ(x[i].components[c].values[v].value.toString(),
+                                  y[i].components[c].values[v].value.toString());
+            }
+        }
+    }
+}
+
+TEST_F(ArtTest, ItemsOfOneKindLookDifferent) {
+    // Two arrows, two bows, two rivals: different pictures.
+    auto icon = [&](const std::string& sprite) {
+        return eng::Texture::get(game::SpritePath(sprite), res)->image().pixels();
+    };
+    EXPECT_NE(icon("item-aw01"), icon("item-aw07"));
+    EXPECT_NE(icon("item-bw01"), icon("item-bw05"));
+    EXPECT_NE(icon("item-bs01"), icon("item-bs04")) << "strings take their material's colour";
+    EXPECT_NE(icon("rival-rv01"), icon("rival-rv02"));
+    EXPECT_NE(icon("bg-bg01"), icon("bg-bg04"));
+}
+
+TEST_F(ArtTest, InstallingAgainProvidesTheSame) {
+    const std::size_t first = res.standInCount();
+    EXPECT_EQ(game::installStandInArt(res, content()), first);
+    EXPECT_EQ(res.standInCount(), first);
+    EXPECT_TRUE(eng::Template::load(game::TemplatePath("items/bw01"), res));
+}
+
+}  // namespace
