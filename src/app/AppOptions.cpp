@@ -14,11 +14,14 @@ bool number(const std::string& text, T& out) {
 }  // namespace
 
 const char* usage() {
-    return "usage: windrise [--headless] [--frames N] [--screenshot FILE.png] [--scene PATH] [--size WxH]\n"
+    return "usage: windrise [--headless] [--frames N] [--screenshot FILE.png] [--scene PATH] [--template "
+           "NAME]\n"
+           "                [--size WxH]\n"
            "  --headless        draw nothing (no window); the scene still runs\n"
            "  --frames N        stop after N frames (with --screenshot and no --frames: 30)\n"
            "  --screenshot F    write the last frame to F as a PNG\n"
            "  --scene PATH      the scene file in the data folder (scenes/demo_field.json)\n"
+           "  --template NAME   show one template of the game's assets (items/bw01, fields/bg02, ...)\n"
            "  --size WxH        the window or screen size in pixels (1280x720)\n";
 }
 
@@ -48,6 +51,10 @@ eng::Result<AppOptions> parseOptions(const std::vector<std::string>& args) {
             auto v = value();
             if (!v || v->empty()) return eng::Error{"--scene needs a path in the data folder"};
             o.scene = *v;
+        } else if (a == "--template") {
+            auto v = value();
+            if (!v || v->empty()) return eng::Error{"--template needs a template name, like items/bw01"};
+            o.templateName = *v;
         } else if (a == "--size") {
             auto v = value();
             const auto x = v ? v->find('x') : std::string::npos;

@@ -11,6 +11,7 @@
 
 #include "AppOptions.h"
 #include "DemoLook.h"
+#include "TemplateView.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
@@ -64,9 +65,13 @@ int run(const app::AppOptions& options) {
     eng::SdlInput input;
     if (window) engine.input().setSource(&input);
 
-    engine.scenes().registerScene(0, "Demo Field", eng::sceneFileBuilder(options.scene));
+    const bool showTemplate = !options.templateName.empty();
+    engine.scenes().registerScene(
+        0, showTemplate ? options.templateName : "Demo Field",
+        showTemplate ? app::templateViewBuilder(options.templateName) : eng::sceneFileBuilder(options.scene));
     engine.scenes().LoadScene(0);
-    if (eng::Camera* camera = eng::Camera::main()) camera->gameObject().AddComponent<app::DemoLook>();
+    if (eng::Camera* camera = eng::Camera::main(); camera && !showTemplate)
+        camera->gameObject().AddComponent<app::DemoLook>();
 
     FrameTimes times;
     long long frames = 0;
@@ -89,7 +94,8 @@ int run(const app::AppOptions& options) {
         times.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         return !last && !engine.quitRequested();
     });
-    std::printf("windrise: %lld frames of %s with %s, %s\n", frames, options.scene.c_str(), drawnWith.c_str(),
+    std::printf("windrise: %lld frames of %s with %s, %s\n", frames,
+                showTemplate ? options.templateName.c_str() : options.scene.c_str(), drawnWith.c_str(),
                 times.summary().c_str());
     return failed ? 1 : 0;
 }
