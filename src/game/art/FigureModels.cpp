@@ -77,7 +77,7 @@ json firstPersonModel(const Look& look, const Look& bow) {
     json arms = group("First Person");
     const glm::vec3 leftHand{-0.32f, -0.2f, 1.1f};
     const glm::vec3 rightHand{0.16f, -0.34f, 0.62f};
-    add(arms, rod("Left Arm", {-0.36f, -0.6f, 0.3f}, leftHand - glm::vec3(0, 0.01f, 0.04f), 0.05f,
+    add(arms, rod("Left Arm", {-0.6f, -0.7f, 0.45f}, leftHand - glm::vec3(0, 0.01f, 0.04f), 0.05f,
                   cloth(look, "shirtColor")));
     add(arms, rod("Right Arm", {0.32f, -0.62f, 0.25f}, rightHand - glm::vec3(0.01f, 0.01f, 0.04f), 0.05f,
                   cloth(look, "shirtColor")));
