@@ -2,6 +2,7 @@
 // then find them by their ordinary names.
 
 #include "ArtTestSupport.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/GameObject.h"
 #include "game/resources/SpriteProvider.h"
 #include "game/resources/TemplateProvider.h"
@@ -11,6 +12,7 @@ namespace {
 
 TEST(StandInArtLoader, InstallsAtCreationAndTheProvidersResolveStandInNames) {
     testsupport::realContent();
+    eng::registerRenderTypes();  // the templates' mesh components, without a renderer
     testing_store::LogCapture log;
     eng::Engine engine;
     eng::Resources res{eng::paths::dataDir()};
