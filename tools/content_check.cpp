@@ -1,7 +1,7 @@
 // content_check <data folder> [--list-assets]
 // Checks the content files and the localization sheet of a data folder, and that every asset
 // the content names can be had from the folder (a file, or the stand-in art made from its
-// art sheet; fonts are left to the text renderer). Prints one line per problem and exits 1
+// art sheet; a font may also be a system font of the /fonts/systemFolders setting). Prints one line per problem and exits 1
 // when there is any, 0 when the content is consistent, 2 on bad usage. --list-assets also
 // prints every asset name the content uses.
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/store/Resources.h"
+#include "engine/ui/FontFiles.h"
 #include "game/art/AssetPaths.h"
 #include "game/art/StandInArt.h"
 #include "game/content/ContentAssets.h"
@@ -27,7 +28,12 @@ void checkAssets(const std::filesystem::path& dir, const game::ContentFolder& co
         problems.add("art", "", "", std::string("the stand-in art cannot be made: ") + e.what());
     }
     game::check::AssetsExist(
-        content, [&](const game::AssetReference& a) { return game::AssetAvailable(resources, a); }, problems);
+        content,
+        [&](const game::AssetReference& a) {
+            return game::AssetAvailable(resources, a,
+                                        [&](const std::string& font) { return eng::fontAvailable(font, resources); });
+        },
+        problems);
 }
 
 }  // namespace

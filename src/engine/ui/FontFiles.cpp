@@ -23,11 +23,11 @@ std::string leafName(std::string_view name) {
     return leaf;
 }
 
-std::optional<std::string> dataFile(std::string_view name) {
+std::optional<std::string> dataFile(Resources& data, std::string_view name) {
     if (name.empty()) return std::nullopt;
     for (const char* ext : kExtensions) {
         std::string path = std::string(name) + ext;
-        if (Resources::shared().hasFile(path)) return path;
+        if (data.hasFile(path)) return path;
     }
     return std::nullopt;
 }
@@ -57,11 +57,15 @@ std::vector<std::filesystem::path> systemFontFolders() {
 }
 
 bool fontAvailable(std::string_view name) {
-    return dataFile(name) || systemFile(name);
+    return fontAvailable(name, Resources::shared());
+}
+
+bool fontAvailable(std::string_view name, Resources& data) {
+    return dataFile(data, name) || systemFile(name);
 }
 
 std::shared_ptr<const Bytes> loadFontFile(std::string_view name) {
-    if (auto path = dataFile(name)) {
+    if (auto path = dataFile(Resources::shared(), name)) {
         if (auto bytes = Resources::shared().loadBytes(*path)) return bytes;
         throw DataError("font " + std::string(name) + ": " + *path + " cannot be read");
     }

@@ -13,7 +13,11 @@
 
 namespace eng {
 
+class Resources;
+
 bool fontAvailable(std::string_view name);
+// The same with `data` as the data folder (a folder being checked rather than the game's own).
+bool fontAvailable(std::string_view name, Resources& data);
 
 // The font file's bytes; a DataError naming the font and the places looked in when there is
 // none (or it cannot be read).
