@@ -165,7 +165,10 @@ struct ValueTraits<std::map<std::string, T>> {
     template <typename Out>
     static void encode(Out& out, const Map& m) {
         out.beginObject(m.size());
-        for (const auto& [key, value] : m) {
+        // Not a structured binding: clang 14 cannot capture those in the lambdas.
+        for (const auto& entry : m) {
+            const std::string& key = entry.first;
+            const auto& value = entry.second;
             out.key(key);
             stream::at([&] { return "[\"" + key + "\"]"; }, [&] { stream::encodeValue(out, value); });
         }
