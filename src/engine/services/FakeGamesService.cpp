@@ -32,13 +32,18 @@ void FakeGamesService::signOut() {
     signedIn = false;
 }
 
+void FakeGamesService::setPopupPosition(PopupPosition position) {
+    calls.push_back({"setPopupPosition", "", static_cast<double>(position)});
+    popupPosition = position;
+}
+
 void FakeGamesService::submitScore(const std::string& board, long long score, ServiceDone done) {
     answer({"submitScore", board, static_cast<double>(score)}, std::move(done), signedIn && reportAnswer);
 }
 
-void FakeGamesService::loadScores(const std::string& board, BoardTimeSpan,
+void FakeGamesService::loadScores(const std::string& board, BoardTimeSpan span,
                                   std::function<void(bool, std::vector<BoardScore>)> done) {
-    calls.push_back({"loadScores", board, 0});
+    calls.push_back({"loadScores", board, static_cast<double>(span)});
     bool ok = signedIn && loadAnswer;
     std::vector<BoardScore> page = ok ? boards[board] : std::vector<BoardScore>{};
     answers_.replyIn(answerFrames, std::move(done), ok, std::move(page));

@@ -16,7 +16,7 @@ public:
     struct Call {
         std::string what;  // "signIn", "submitScore", "reportProgress", "unlock", "increment", ...
         std::string id;    // board, achievement or slot
-        double value = 0;  // score, percent or steps
+        double value = 0;  // score, percent, steps, the board span or the pop-up position
     };
 
     // ---- Script
@@ -33,6 +33,7 @@ public:
     // ---- Record
     std::vector<Call> calls;
     int screensShown = 0;
+    PopupPosition popupPosition = PopupPosition::serviceDefault;
     // The calls of one kind.
     std::vector<Call> callsOf(const std::string& what) const;
 
@@ -40,6 +41,7 @@ public:
     void signOut() override;
     bool isSignedIn() const override { return signedIn; }
     std::string playerId() const override { return signedIn ? "fake-player" : ""; }
+    void setPopupPosition(PopupPosition position) override;
 
     void submitScore(const std::string& board, long long score, ServiceDone done) override;
     void loadScores(const std::string& board, BoardTimeSpan span,

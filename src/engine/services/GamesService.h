@@ -30,6 +30,9 @@ struct ServiceAchievement {
     bool completed = false;
 };
 
+// Where the service's own pop-ups (sign-in greeting, achievement banners) appear.
+enum class PopupPosition { serviceDefault, centredHorizontally };
+
 struct SavedGame {
     Bytes data;
     std::string description;
@@ -46,6 +49,7 @@ public:
     virtual bool isSignedIn() const = 0;
     // Empty while signed out.
     virtual std::string playerId() const = 0;
+    virtual void setPopupPosition(PopupPosition position) = 0;
 
     // ---- Leaderboards, by identifier
     virtual void submitScore(const std::string& board, long long score, ServiceDone done) = 0;

@@ -26,6 +26,9 @@ public:
     void signOut() override;
     bool isSignedIn() const override;
     std::string playerId() const override;
+    // Nothing pops up here; the position is only kept.
+    void setPopupPosition(PopupPosition position) override { popupPosition_ = position; }
+    PopupPosition popupPosition() const { return popupPosition_; }
 
     void submitScore(const std::string& board, long long score, ServiceDone done) override;
     void loadScores(const std::string& board, BoardTimeSpan span,
@@ -65,6 +68,7 @@ private:
     std::filesystem::path file_;
     nlohmann::json state_;
     PendingAnswers answers_;
+    PopupPosition popupPosition_ = PopupPosition::serviceDefault;
 };
 
 }  // namespace eng

@@ -45,7 +45,10 @@ void DataClass::onCreate() {
 }
 
 void DataClass::onEnable() {
-    if (Instance() == this) UpdateDiffFromDevice();
+    if (Instance() != this) return;
+    UpdateDiffFromDevice();
+    // The title's rank slots reload on their first showing.
+    gameData.rankLoadFlag = 0;
 }
 
 void DataClass::onDestroy() {

@@ -13,6 +13,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
 #include "game/content/AppData.h"
+#include "game/match/DataClassRankCache.h"
 #include "game/match/GameData.h"
 #include "game/profile/AttendanceHosts.h"
 
@@ -33,6 +34,7 @@ public:
 
     std::string unicodeFont;  // font of the font replacement, set in the editor
     GameData gameData;
+    RankCache rankCache;          // the leaderboards as last received, for the rank screens
     AppData appData;              // filled by the start-up from the content
     eng::TimeSpan timeDiffToPDT;  // local time minus Pacific time
 
@@ -122,8 +124,7 @@ public:
     UserData* LiveUserData() override { return userData_.get(); }
     const AppData& LiveAppData() const override { return appData; }
     eng::TimeSpan& TimeDiffToPDT() override { return timeDiffToPDT; }
-    // There is no leaderboard cache to drop until the games service keeps one.
-    void ClearDailyRankCache() override {}
+    void ClearDailyRankCache() override { rankCache.ClearRankData(RankCache::kEliteDailyBoard); }
 
 protected:
     void onCreate() override;
