@@ -1,25 +1,26 @@
 // Saving and reading the profile. The profile holds every season of the content (11 seasons of
 // 30 rounds, the single rounds with their missions). A save through the file store (object
 // stream, encryption, atomic write keeping a backup, file and folder synced) is measured against
-// a plain write and sync of as many bytes to the same folder, in the same run; the "ratio"
-// counter is save time over plain time. The read is a cold one: the cache is emptied first.
+// a plain write and fsync of as many bytes over a file of the same folder, in the same run; the
+// "ratio" counter is save time over plain time. The parts of a save and the bare atomic write
+// (no stream, no cipher, no backup) are measured the same way, so the floor the disk sets shows.
+// The read is a cold one: the cache is emptied first.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
-#include "game/content/ContentFolder.h"
-#include "game/content/DualSeasonOrigianlData.h"
-#include "game/content/ItemOriginalData.h"
-#include "game/content/SeasonOriginalData.h"
-#include "game/profile/ProfileStore.h"
+#include "game/profile/UserData.h"
 #include "game/profile/VelaFileManager.h"
+#include "support/RealContent.h"
 
 namespace {
 
@@ -47,20 +48,11 @@ private:
 };
 
 std::shared_ptr<game::VelaFileData> fullProfile() {
-    static const game::AppData appData = [] {
-        game::ContentFolder content = game::ContentFolder::load(game::ContentFolder::defaultDir());
-        content.RegisterAll(true);
-        game::ItemOriginalData::MakeList();
-        game::SingleSeasonOrigianlData::MakeList();
-        game::DualSeasonOrigianlData::MakeList();
-        game::HuntingSeasonOriginalData::MakeList();
-        return content.appData;
-    }();
     auto user = std::make_shared<game::UserData>();
     user->CoinNum(123456);
     user->purchasedItem = {"bw01", "aw01", "bs01", "qv01", "gl01", "ch01", "bw02", "aw02"};
     user->currentEquippedItem = {"bw02", "aw02", "bs01", "qv01", "gl01", "ch01"};
-    user->recordData.GrowSeasonLists(appData.huntingMissionCountRatioPerLevel);
+    user->recordData.GrowSeasonLists(testsupport::realContent().huntingMissionCountRatioPerLevel);
     for (auto& season : user->recordData.singleSeasonInfo)
         for (auto& round : season.roundInfo)
             round.bestScore = 85 + round.roundNumber;
@@ -71,6 +63,8 @@ std::shared_ptr<game::VelaFileData> fullProfile() {
                                                 eng::StreamObject(user));
 }
 
+// The baseline: the same bytes over an existing file (after the first round), opened as the
+// atomic write opens its temporary file, then fsync.
 void plainWriteAndSync(const fs::path& file, eng::ByteView bytes) {
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
@@ -83,13 +77,26 @@ double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// Sums of milliseconds per part, reported as means per iteration.
+struct Parts {
+    void add(const char* name, Clock::duration d) { sums[name] += seconds(d) * 1e3; }
+    void report(benchmark::State& state) const {
+        auto n = static_cast<double>(state.iterations());
+        for (const auto& [name, sum] : sums)
+            state.counters[name] = sum / n;
+    }
+    std::map<std::string, double> sums;
+};
+
 // Runs `save` and a plain write and sync of `bytes` in turn; the manual time is the save's.
+// `save(parts)` returns false on failure and may time its own parts.
 template <typename Save>
 void againstPlainWrite(benchmark::State& state, const Scratch& scratch, const eng::Bytes& bytes, Save save) {
+    Parts parts;
     double saving = 0, plain = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        if (!save()) state.SkipWithError("the save failed");
+        if (!save(parts)) state.SkipWithError("the save failed");
         Clock::time_point saved = Clock::now();
         plainWriteAndSync(scratch.dir() / "plain.bytes", bytes);
         Clock::time_point written = Clock::now();
@@ -98,35 +105,71 @@ void againstPlainWrite(benchmark::State& state, const Scratch& scratch, const en
         plain += seconds(written - saved);
     }
     auto n = static_cast<double>(state.iterations());
+    parts.report(state);
     state.counters["bytes"] = static_cast<double>(bytes.size());
     state.counters["save_ms"] = saving / n * 1e3;
     state.counters["plain_ms"] = plain / n * 1e3;
     state.counters["ratio"] = saving / plain;
 }
 
+// The profile in the cache and the size of its stored bytes.
+eng::Bytes cacheFullProfile() {
+    game::VelaFileManager::InsertFileDataToCache("userData", fullProfile());
+    return *game::VelaFileManager::ObjectToByteArray("userData");
+}
+
 void SaveAgainstPlainWrite(benchmark::State& state) {
     Scratch scratch;
-    game::VelaFileManager::InsertFileDataToCache("userData", fullProfile());
-    eng::Bytes sameSize = *game::VelaFileManager::ObjectToByteArray("userData");
+    eng::Bytes sameSize = cacheFullProfile();
     againstPlainWrite(state, scratch, sameSize,
-                      [] { return game::VelaFileManager::writeCacheFile("userData"); });
+                      [](Parts&) { return game::VelaFileManager::writeCacheFile("userData"); });
 }
 BENCHMARK(SaveAgainstPlainWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The same save step by step: the object stream, the cipher, the atomic write with its backup.
+void SavePartsAgainstPlainWrite(benchmark::State& state) {
+    Scratch scratch;
+    eng::Bytes sameSize = cacheFullProfile();
+    auto record = game::VelaFileManager::GetVelaFileData("userData");
+    fs::path file = scratch.dir() / "parts.bytes";
+    fs::path backup = scratch.dir() / "parts.bytes.backup";
+    againstPlainWrite(state, scratch, sameSize, [&](Parts& parts) {
+        Clock::time_point start = Clock::now();
+        eng::Bytes plain = eng::writeStream(*record);
+        Clock::time_point streamed = Clock::now();
+        eng::Bytes sealed = game::VelaFileManager::cipher().encrypt(plain);
+        Clock::time_point encrypted = Clock::now();
+        bool ok = eng::files::writeAtomic(file, sealed, backup).ok();
+        parts.add("stream_ms", streamed - start);
+        parts.add("cipher_ms", encrypted - streamed);
+        parts.add("write_ms", Clock::now() - encrypted);
+        return ok;
+    });
+}
+BENCHMARK(SavePartsAgainstPlainWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 // The floor under the save: the atomic write alone (temporary file synced, renamed, folder
-// synced), without the stream, the cipher or the backup.
+// synced), without the stream, the cipher or the backup; and, for comparison, a plain write of
+// a new file each time ("fresh_ms"), which the disk does faster than a rewrite.
 void AtomicWriteAgainstPlainWrite(benchmark::State& state) {
     Scratch scratch;
-    game::VelaFileManager::InsertFileDataToCache("userData", fullProfile());
-    eng::Bytes sameSize = *game::VelaFileManager::ObjectToByteArray("userData");
-    againstPlainWrite(state, scratch, sameSize,
-                      [&] { return eng::files::writeAtomic(scratch.dir() / "atomic.bytes", sameSize).ok(); });
+    eng::Bytes sameSize = cacheFullProfile();
+    int n = 0;
+    againstPlainWrite(state, scratch, sameSize, [&](Parts& parts) {
+        bool ok = eng::files::writeAtomic(scratch.dir() / "atomic.bytes", sameSize).ok();
+        fs::path fresh = scratch.dir() / ("fresh-" + std::to_string(n++ % 2));
+        ::unlink(fresh.c_str());
+        Clock::time_point start = Clock::now();
+        plainWriteAndSync(fresh, sameSize);
+        parts.add("fresh_ms", Clock::now() - start);
+        return ok;
+    });
 }
 BENCHMARK(AtomicWriteAgainstPlainWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void ReadProfileCold(benchmark::State& state) {
     Scratch scratch;
-    game::VelaFileManager::InsertFileDataToCache("userData", fullProfile());
+    cacheFullProfile();
     if (!game::VelaFileManager::writeCacheFile("userData")) state.SkipWithError("the save failed");
     for (auto _ : state) {
         game::VelaFileManager::ClearCache();
