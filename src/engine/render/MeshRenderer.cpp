@@ -42,28 +42,23 @@ void MeshRenderer::setGlossiness(float glossiness) {
 }
 
 void MeshRenderer::setColor(glm::vec4 color) {
-    material_.color = color;
-    overrides_ |= kColor;
+    own(&Material::color, color, kColor);
 }
 
 void MeshRenderer::setMainTextureOffset(glm::vec2 offset) {
-    material_.mainTextureOffset = offset;
-    overrides_ |= kOffset;
+    own(&Material::mainTextureOffset, offset, kOffset);
 }
 
 void MeshRenderer::setMainTextureScale(glm::vec2 scale) {
-    material_.mainTextureScale = scale;
-    overrides_ |= kScale;
+    own(&Material::mainTextureScale, scale, kScale);
 }
 
 void MeshRenderer::setEmissionColor(glm::vec4 color) {
-    material_.emissionColor = color;
-    overrides_ |= kEmission;
+    own(&Material::emissionColor, color, kEmission);
 }
 
 void MeshRenderer::setTransparent(bool transparent) {
-    material_.transparent = transparent;
-    overrides_ |= kTransparent;
+    own(&Material::transparent, transparent, kTransparent);
 }
 
 void MeshRenderer::setMaterialName(const std::string& name) {

@@ -75,6 +75,13 @@ private:
         kTransparent = 128
     };
 
+    // Sets a material field as the renderer's own.
+    template <typename T>
+    void own(T Material::*field, T value, Override bit) {
+        material_.*field = value;
+        overrides_ |= bit;
+    }
+
     Material material_;
     std::string materialName_;
     unsigned overrides_ = 0;
