@@ -9,7 +9,7 @@
 
 namespace game {
 
-// The live match state; a default one, never changed by the match, when there is none.
+// The live match state; without a data singleton, a scratch one that no match reads.
 GameData& MatchData();
 // Whether a data singleton lives.
 bool HasMatchData();

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "game/content/SeasonOriginalData.h"
 #include "game/profile/SingleSeasonData.h"
+#include "game/profile/UserData.h"
 #include "game/shooting/CanPile.h"
 #include "game/shooting/TargetAnimalControl.h"
 #include "game/shooting/TargetCenter.h"
@@ -139,6 +140,32 @@ TEST_F(Targets, AKnockedPileCountsEachFallenCanOnceAndReportsWhenItSettles) {
     pile.FreezeAllCan();
     for (const auto& can : pile.canObj)
         EXPECT_TRUE(can->gameObject().GetComponent<eng::Rigidbody>()->isKinematic());
+}
+
+TEST_F(Targets, AnimalProvidersTakeTheNextAnimalForEachShotAndFriendGamesOnlyWhenAsked) {
+    auto& animals = eng::GameObject::Create("Animals").AddComponent<game::TargetAnimalProvider>();
+    animals.targetAnimalTemplates = {"templates/shooting/deer.json", "templates/shooting/target.json"};
+    for (int shot : {0, 1, 2}) {
+        g->currentShotCount = shot;
+        EXPECT_EQ(animals.GetTargetTemplate()->name(), shot % 2 ? "Target" : "Deer") << shot;
+    }
+    EXPECT_EQ(animals.GetMoveTargetTemplate(), nullptr) << "no moving animals listed";
+
+    auto& friends = eng::GameObject::Create("Friends").AddComponent<game::TargetFriendProvider>();
+    friends.targetTemplate = "templates/shooting/target.json";
+    friends.targetAnimalTemplates = {"templates/shooting/deer.json"};
+    EXPECT_EQ(friends.GetTargetTemplate()->name(), "Target");
+    data->userData()->friendGameData.targetType = 1;
+    EXPECT_EQ(friends.GetTargetTemplate()->name(), "Deer");
+}
+
+TEST(TargetPosition, ATargetThatPlacesItselfStandsBySeasonAndRound) {
+    game::TargetPosition p;
+    EXPECT_FLOAT_EQ(p.DistanceFor(true, 0, 2), 36);
+    EXPECT_FLOAT_EQ(p.DistanceFor(false, 0, 5), 18 + 0.4f * 5);
+    EXPECT_FLOAT_EQ(p.DistanceFor(false, 1, 3), 100 + 0.4f * 3);
+    EXPECT_FLOAT_EQ(p.DistanceFor(false, 3, 2), 360 + 2);
+    EXPECT_FLOAT_EQ(p.DistanceFor(false, 7, 2), 362) << "seasons past the table keep its last entry";
 }
 
 struct PartShot {
