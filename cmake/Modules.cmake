@@ -52,3 +52,25 @@ function(vela_tests target)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "VELA_DATA_DIR=${VELA_SOURCE_DATA_DIR}")
 endfunction()
+
+# vela_gl_test(<target> SOURCE <file> DEPS <targets...>)
+# A GoogleTest program that draws with GL, run as one CTest test in an X server of its own
+# (Xvfb with Mesa's software GL) when xvfb-run is there, as it is otherwise (its tests skip when
+# no GL context can be made). The X and D-Bus client libraries keep allocations until exit,
+# which the leak checker would report as ours: the headless tests check our code for leaks.
+function(vela_gl_test target)
+  cmake_parse_arguments(G "" "SOURCE" "DEPS" ${ARGN})
+  add_executable(${target} ${G_SOURCE})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${target} PRIVATE ${G_DEPS} GTest::gtest GTest::gtest_main)
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    set(_command ${XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:${target}>)
+  else()
+    set(_command $<TARGET_FILE:${target}>)
+  endif()
+  add_test(NAME ${target} COMMAND ${_command})
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "VELA_DATA_DIR=${VELA_SOURCE_DATA_DIR};ASAN_OPTIONS=abort_on_error=1:detect_leaks=0"
+    RESOURCE_LOCK xvfb)
+endfunction()

@@ -1,54 +1,18 @@
 // The GL backend drawing real frames into a window: the demo field as the player sees it, and
 // the rules of culling and blending on a frame small enough to reason about pixel by pixel.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GLRender.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/Engine.h"
+#include "engine/render/gl/GLWindowTest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 360;
-
-class GLFrames : public ::testing::Test {
-protected:
-    void SetUp() override {
-        try {
-            eng::WindowOptions options;
-            options.width = kWidth;
-            options.height = kHeight;
-            options.vsync = false;
-            window = std::make_unique<eng::Window>(options);
-        } catch (const eng::PlatformError& e) {
-            GTEST_SKIP() << "no display or GL context here: " << e.what();
-        }
-        gl = std::make_unique<eng::GLRender>(*window);
-        renderer = std::make_unique<eng::RenderSystem>(engine, *gl);
-    }
-    void TearDown() override {
-        renderer.reset();
-        gl.reset();
-    }
-    eng::Image draw(int frames = 2) {
-        for (int i = 0; i < frames; ++i)
-            engine.tick(1.0f / 60);
-        return renderer->capture();
-    }
-
-    eng::Engine engine;
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<eng::GLRender> gl;
-    std::unique_ptr<eng::RenderSystem> renderer;
-};
+using gltest::kHeight;
+using gltest::kWidth;
+using GLFrames = gltest::GLWindowTest;
 
 bool near(glm::vec4 a, glm::vec3 b, float tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&

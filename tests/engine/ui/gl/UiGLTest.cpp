@@ -1,16 +1,11 @@
 // The overlay drawn by the GL backend over the demo field: a panel, a gauge and labels in
 // two scripts, captured as a PNG (written to $VELA_UI_CAPTURE when set, for a look).
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
-#include "engine/platform/Window.h"
-#include "engine/render/GLRender.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/Engine.h"
+#include "engine/render/gl/GLWindowTest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Canvas.h"
@@ -20,34 +15,20 @@
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 360;
+using gltest::kHeight;
+using gltest::kWidth;
 
-class UiGL : public ::testing::Test {
+class UiGL : public gltest::GLWindowTest {
 protected:
     void SetUp() override {
-        try {
-            eng::WindowOptions options;
-            options.width = kWidth;
-            options.height = kHeight;
-            options.vsync = false;
-            window = std::make_unique<eng::Window>(options);
-        } catch (const eng::PlatformError& e) {
-            GTEST_SKIP() << "no display or GL context here: " << e.what();
-        }
-        gl = std::make_unique<eng::GLRender>(*window);
-        renderer = std::make_unique<eng::RenderSystem>(engine, *gl);
-        ui = std::make_unique<eng::UiSystem>(engine, *renderer);
+        GLWindowTest::SetUp();
+        if (renderer) ui = std::make_unique<eng::UiSystem>(engine, *renderer);
     }
     void TearDown() override {
         ui.reset();
-        renderer.reset();
-        gl.reset();
+        GLWindowTest::TearDown();
     }
 
-    eng::Engine engine;
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<eng::GLRender> gl;
-    std::unique_ptr<eng::RenderSystem> renderer;
     std::unique_ptr<eng::UiSystem> ui;
 };
 
@@ -94,9 +75,7 @@ TEST_F(UiGL, ALabelAndImagesDrawOverTheDemoField) {
     gauge.fillOrigin = 2;
     gauge.fillAmount = 0.7f;
 
-    for (int i = 0; i < 2; ++i)
-        engine.tick(1.0f / 60);
-    const eng::Image image = renderer->capture();
+    const eng::Image image = draw();
     if (const char* file = std::getenv("VELA_UI_CAPTURE")) {
         ASSERT_TRUE(image.writePng(file).ok());
     }
