@@ -9,13 +9,16 @@
 
 namespace app {
 
+// The scene shown until the game's own scenes exist.
+inline constexpr const char* kDemoScene = "scenes/demo_field.json";
+
 struct AppOptions {
     bool headless = false;   // --headless: no window, the null renderer
     long long frames = 0;    // --frames N: stop after N frames (0: when the window closes)
     std::string screenshot;  // --screenshot FILE: the last frame as a PNG
-    std::string scene = "scenes/demo_field.json";  // --scene PATH, in the data folder
-    std::string templateName;                      // --template NAME: one template of the assets
-    int width = 1280;                              // --size WxH
+    std::string scene = kDemoScene;  // --scene PATH, in the data folder
+    std::string templateName;        // --template NAME: one template of the assets
+    int width = 1280;                // --size WxH
     int height = 720;
     bool help = false;
 };

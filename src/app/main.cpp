@@ -19,6 +19,8 @@
 #include "engine/render/GLRender.h"
 #include "engine/render/NullRender.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
@@ -62,6 +64,7 @@ int run(const app::AppOptions& options) {
         backend = std::move(gl);
     }
     eng::RenderSystem renderer(engine, *backend);
+    eng::UiSystem ui(engine, renderer);  // the scenes' canvases, drawn over the field
     eng::SdlInput input;
     if (window) engine.input().setSource(&input);
 
@@ -72,6 +75,9 @@ int run(const app::AppOptions& options) {
     engine.scenes().LoadScene(0);
     if (eng::Camera* camera = eng::Camera::main(); camera && !showTemplate)
         camera->gameObject().AddComponent<app::DemoLook>();
+    // The title banner over the demo field; the game's own scenes bring their own UI.
+    if (!showTemplate && options.scene == app::kDemoScene)
+        eng::Template::load("templates/ui/demo_hud.json")->Instantiate();
 
     FrameTimes times;
     long long frames = 0;
