@@ -1,0 +1,9 @@
+#pragma once
+// Registers the language components of the UI (font, image and gradient) with the type
+// registry, so scenes and templates can carry them.
+
+namespace game {
+
+void registerLanguageTypes();
+
+}  // namespace game
