@@ -1,9 +1,13 @@
 // Font, size and spacing of labels per language, against the real tuning record's rows.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/store/MemoryKeyValueStore.h"
 #include "engine/ui/Text.h"
+#include "game/content/LoaderComponents.h"
+#include "game/profile/SettingData.h"
 #include "game/ui/VelaFontReplace.h"
 #include "LanguageUiTest.h"
 
@@ -150,6 +154,19 @@ TEST_F(FontReplaceTest, OnlyEnabledReplacersFollowTheLanguageAndCatchUpWhenEnabl
     frame();
     setLanguage("korean");
     EXPECT_EQ(t.fontSize, kAuthoredSize);
+}
+
+TEST_F(FontReplaceTest, TheStoredLanguageReachesLabelsWhenTheSettingsLoad) {
+    auto store = std::make_unique<eng::MemoryKeyValueStore>();
+    store->setString("language", "korean");
+    game::SettingData::UseStore(std::move(store));
+    eng::Text& t = authoredLabel(false);
+    auto& root = eng::GameObject::Create("Root");
+    root.setTag(game::kStartSceneTag);
+    eng::GameObject::Create("SettingData", root.transform()).AddComponent<game::SettingData>();
+    EXPECT_EQ(t.font, "fonts/wqy-microhei");
+    EXPECT_EQ(t.fontSize, 27);
+    game::SettingData::UseStore(nullptr);
 }
 
 TEST_F(FontReplaceTest, ReloadingTheSheetRefreshesLabelsToo) {
