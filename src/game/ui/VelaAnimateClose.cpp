@@ -29,6 +29,7 @@ void VelaAnimateClose::onStart() {
 
 bool VelaAnimateClose::beginExit() {
     quitStartTime = gameTimeNow();
+    if (!anim) anim = GetComponent<eng::Animator>();  // added after this component
     // An inactive object plays nothing, so there would be no end to wait for.
     if (!anim || !gameObject().activeInHierarchy()) return false;
     anim->SetTrigger(exitTriggerHash());
