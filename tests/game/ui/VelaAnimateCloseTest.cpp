@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/Resources.h"
 #include "game/resources/SceneObjectProvider.h"
+#include "game/ui/VelaAnimation.h"
 
 namespace ui_test {
 namespace {
@@ -140,6 +141,20 @@ TEST_F(UiAnimateClose, AKillDeactivatedFromOutsideStillRemovesTheObject) {
     d.gameObject().SetActive(false);
     frames(2);
     EXPECT_FALSE(ref);
+}
+
+// The engine goes down with a kill and a quit waiting on their clips and a timer running: no
+// finish callback reaches a test that is over.
+TEST_F(UiAnimateClose, ShuttingDownMidExitCallsNothingBack) {
+    auto& killed = silent();
+    auto& quit = popup();
+    frames(1);
+    killed.Kill();
+    quit.Quit();
+    game::VelaAnimation::AddWaitAnim(killed.gameObject(), 5, [] { ADD_FAILURE() << "finished at shutdown"; });
+    game::VelaAnimation::AddWaitAnim(quit.gameObject(), 5, [] { ADD_FAILURE() << "finished at shutdown"; }, true,
+                                     true);
+    frames(1);
 }
 
 }  // namespace
