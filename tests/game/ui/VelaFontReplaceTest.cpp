@@ -60,6 +60,9 @@ const LanguageCase kCases[] = {
     {"korean", {{"german", "fonts/DejaVuSans", 2, 2}}, "fonts/wqy-microhei", 27, 1.1f},
     // An override alone, for a language without a game-wide row.
     {"klingon", {{"klingon", "fonts/wqy-microhei", 1.2f, 0}}, "fonts/wqy-microhei", 36, kAuthoredSpacing},
+    // Nothing set for font or factor: the authored font and size, never a size of 0.
+    {"klingon", {{"klingon", "", 0, 0}}, kAuthoredFont, kAuthoredSize, kAuthoredSpacing},
+    {"klingon", {{"klingon", "", 0.5f, 1.5f}}, kAuthoredFont, 15, 1.5f},
 };
 
 TEST_F(FontReplaceTest, EachLanguageTakesItsOverrideThenTheGameWideRow) {
