@@ -13,14 +13,17 @@ namespace game {
 namespace {
 void checkDuration(float duration) {
     if (!std::isfinite(duration) || duration < 0)
-        throw std::invalid_argument("VelaAnimation: the duration must be a finite number of seconds >= 0, got " +
-                                    std::to_string(duration));
+        throw std::invalid_argument(
+            "VelaAnimation: the duration must be a finite number of seconds >= 0, got " +
+            std::to_string(duration));
 }
 }  // namespace
 
 void VelaAnimation::checkCount(std::int64_t step, float duration) {
     // The step count divides the duration and the range.
-    if (step < 1) throw std::invalid_argument("VelaAnimation: a count needs at least 1 step, got " + std::to_string(step));
+    if (step < 1)
+        throw std::invalid_argument("VelaAnimation: a count needs at least 1 step, got " +
+                                    std::to_string(step));
     checkDuration(duration);
 }
 
@@ -93,8 +96,9 @@ VelaAnimation& VelaAnimation::AddCountFloatAnim(eng::GameObject& obj, float star
 }
 
 VelaAnimation& VelaAnimation::AddCountFloatAnim(eng::GameObject& obj, float startNum, float endNum,
-                                                std::int64_t step, float duration, FloatHandler intervalHandler,
-                                                FinishHandler finishHandler, bool disableDestroy) {
+                                                std::int64_t step, float duration,
+                                                FloatHandler intervalHandler, FinishHandler finishHandler,
+                                                bool disableDestroy) {
     return AddCountFloatAnim(obj, startNum, endNum, step, duration, false, std::move(intervalHandler),
                              std::move(finishHandler), disableDestroy);
 }

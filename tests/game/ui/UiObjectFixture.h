@@ -33,8 +33,8 @@ protected:
     static std::shared_ptr<const eng::AnimationClip> clip(std::string name, float length,
                                                           std::vector<eng::AnimationEvent> events = {},
                                                           eng::AnimWrap wrap = eng::AnimWrap::Once) {
-        return std::make_shared<const eng::AnimationClip>(std::move(name), length, wrap,
-                                                          std::vector<eng::PropertyTrack>{}, std::move(events));
+        return std::make_shared<const eng::AnimationClip>(
+            std::move(name), length, wrap, std::vector<eng::PropertyTrack>{}, std::move(events));
     }
 
     testing_store::LogCapture log;

@@ -152,8 +152,8 @@ TEST_F(UiAnimateClose, ShuttingDownMidExitCallsNothingBack) {
     killed.Kill();
     quit.Quit();
     game::VelaAnimation::AddWaitAnim(killed.gameObject(), 5, [] { ADD_FAILURE() << "finished at shutdown"; });
-    game::VelaAnimation::AddWaitAnim(quit.gameObject(), 5, [] { ADD_FAILURE() << "finished at shutdown"; }, true,
-                                     true);
+    game::VelaAnimation::AddWaitAnim(
+        quit.gameObject(), 5, [] { ADD_FAILURE() << "finished at shutdown"; }, true, true);
     frames(1);
 }
 

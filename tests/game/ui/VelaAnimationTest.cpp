@@ -60,8 +60,8 @@ TEST_F(UiTimer, ACountReportsEachStepAndFinishesNoSoonerThanItsDuration) {
 TEST_F(UiTimer, CountsFromAValueToItselfReportItOnceAtOnce) {
     VelaAnimation::AddCountAnim(obj, 7, 7, 3, 2.0f, noteInt(), [this] { heard.push_back("finish"); });
     EXPECT_EQ(heard, (Lines{"7", "finish"}));
-    VelaAnimation::AddCountFloatAnim(obj, 1.5f, 1.5f, 3, 2.0f, noteFloat(), [this] { heard.push_back("done"); },
-                                     false);
+    VelaAnimation::AddCountFloatAnim(
+        obj, 1.5f, 1.5f, 3, 2.0f, noteFloat(), [this] { heard.push_back("done"); }, false);
     EXPECT_EQ(heard, (Lines{"7", "finish", "1.500000", "done"}));
     frames(50);
     EXPECT_EQ(heard.size(), 4u);
@@ -117,7 +117,8 @@ TEST_F(UiTimer, SpeedScalesTheElapsedTime) {
 TEST_F(UiTimer, DisablingRemovesTimersWithoutTheirFinishUnlessTheyMayStay) {
     auto& keep = eng::GameObject::Create("Kept");
     VelaAnimation::AddWaitAnim(obj, 0.22f, noteFinish(), true, false);
-    VelaAnimation::AddWaitAnim(keep, 0.22f, [this] { heard.push_back("kept finished"); }, true, true);
+    VelaAnimation::AddWaitAnim(
+        keep, 0.22f, [this] { heard.push_back("kept finished"); }, true, true);
     frames(2);
     obj.SetActive(false);
     keep.SetActive(false);
@@ -157,10 +158,11 @@ TEST_F(UiTimer, StopFinishesOnceAndOverwriteReusesTheTimer) {
     EXPECT_EQ(heard, (Lines{"finish at 0"}));
 
     heard.clear();
-    auto& first = VelaAnimation::AddCountAnim(obj, 0, 100, 10, 1.0f, false, noteInt(),
-                                              [this] { heard.push_back("old finish"); }, false, false);
+    auto& first = VelaAnimation::AddCountAnim(
+        obj, 0, 100, 10, 1.0f, false, noteInt(), [this] { heard.push_back("old finish"); }, false, false);
     frames(3);
-    auto& again = VelaAnimation::AddCountAnim(obj, 0, 2, 2, 0.18f, true, noteInt(), noteFinish(), true, false);
+    auto& again =
+        VelaAnimation::AddCountAnim(obj, 0, 2, 2, 0.18f, true, noteInt(), noteFinish(), true, false);
     EXPECT_EQ(&again, &first);
     heard.clear();
     frames(10);

@@ -3,12 +3,12 @@
 
 #include "game/ui/VelaObject.h"
 
+#include <nlohmann/json.hpp>
 #include "UiObjectFixture.h"
 #include "engine/anim/ClipPlayer.h"
-#include "engine/scene/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include <nlohmann/json.hpp>
 #include "game/resources/SceneObjectProvider.h"
 #include "game/ui/VelaSimpleObject.h"
 
@@ -42,7 +42,6 @@ protected:
     UiSceneObject() { eng::registerType<Panel>(); }
     void TearDown() override { engine.time().setTimeScale(1); }
 };
-
 
 TEST_F(UiSceneObject, StartupEnablesAndActivatesAndTheRegistryPassesTheArgument) {
     auto& o = eng::GameObject::Create("Panel");
@@ -105,7 +104,8 @@ TEST_F(UiSceneObject, ClipEventsRaiseTheThreeActionEvents) {
     obj.OnActionImpact.OnAction(game::VelaCallback<>::closure([&] { raised.push_back("impact"); }));
     obj.OnActionEnd.OnAction(game::VelaCallback<>::closure([&] { raised.push_back("end"); }));
     auto& player = o.AddComponent<eng::ClipPlayer>();
-    player.setClip(clip("open", 0.3f, {{0, "ActionStart", {}}, {0.1f, "ActionImpact", {}}, {0.3f, "ActionEnd", {}}}));
+    player.setClip(
+        clip("open", 0.3f, {{0, "ActionStart", {}}, {0.1f, "ActionImpact", {}}, {0.3f, "ActionEnd", {}}}));
     player.Play();
     frames(10);
     EXPECT_EQ(raised, (Lines{"start", "impact", "end"}));
