@@ -1,5 +1,6 @@
 #include "game/resources/VelaAnimateDespawn.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -22,8 +23,8 @@ void VelaAnimateDespawn::Kill() {
 
 void VelaAnimateDespawn::Quit() {
     if (quitting_) return;
-    auto* animator = AnimatorTriggers::current();
-    if (!animator || !animator->SetTrigger(gameObject(), "exitTrigger")) {
+    auto* animator = GetComponent<eng::Animator>();
+    if (!animator || !animator->SetTrigger("exitTrigger")) {
         QuitEnd();
         return;
     }

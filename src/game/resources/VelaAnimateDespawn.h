@@ -2,12 +2,11 @@
 // Closes its object with an exit animation: Quit sets the animator's trigger "exitTrigger" and
 // the clip's end (the animation event ActionEnd) finishes the quit, at most once: the object
 // goes back to its pool when the pool holds it as spawned, else it is deactivated. Without an
-// animator the quit finishes at once. There is no fallback timer: a clip that never reports
+// animator on the object (or one whose controller has no such trigger) the quit finishes at once. There is no fallback timer: a clip that never reports
 // its end leaves the object in place.
 
 #include <string>
 
-#include "engine/fsm/HostSlot.h"
 #include "engine/scene/Component.h"
 #include "game/resources/VelaObjectHooks.h"
 
@@ -16,14 +15,6 @@ class GameObject;
 }
 
 namespace game {
-
-// The animator's triggers, which the animation subsystem installs while it is available.
-class AnimatorTriggers : public eng::HostSlot<AnimatorTriggers> {
-public:
-    virtual ~AnimatorTriggers() = default;
-    // False when the object has no animator.
-    virtual bool SetTrigger(eng::GameObject& object, const std::string& trigger) = 0;
-};
 
 class VelaAnimateDespawn : public eng::Component, public VelaObjectHooks {
 public:

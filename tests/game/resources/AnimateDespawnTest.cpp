@@ -1,56 +1,49 @@
 #include "ResourcesTestSupport.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
 #include "game/resources/VelaAnimateDespawn.h"
 
 namespace {
 
 using eng::GameObject;
 using game::PoolUtility;
-using resources_test::Lines;
-
-// Objects named "animated" have an animator; the triggers set are noted.
-class Triggers : public game::AnimatorTriggers {
-public:
-    Triggers() { install(this); }
-    ~Triggers() override { install(nullptr); }
-    bool SetTrigger(GameObject& object, const std::string& trigger) override {
-        if (object.name() != "animated(clone)") return false;
-        set.push_back(trigger);
-        return true;
-    }
-    Lines set;
-};
 
 class AnimateDespawn : public resources_test::ResourcesTest {
 protected:
-    game::VelaAnimateDespawn& spawned(const char* name) {
-        auto json = nlohmann::json::parse(std::string(R"({"name": ")") + name +
-                                          R"(", "components": [{"type": "VelaAnimateDespawn",
-                                              "fields": {"poolName": "fx"}}]})");
+    AnimateDespawn() { eng::registerAnimTypes(); }
+    // A pooled copy of a template; "animated" ones carry the pop-up controller of the data folder,
+    // whose close clip raises ActionEnd 0.2 s after the trigger.
+    game::VelaAnimateDespawn& spawned(const std::string& name) {
+        std::string animator = name == "animated" ? R"({"type": "Animator", "fields": {"controller": "anim/popup.controller.json"}},)" : "";
+        auto json = nlohmann::json::parse(R"({"name": ")" + name + R"(", "components": [)" + animator +
+                                          R"({"type": "VelaAnimateDespawn", "fields": {"poolName": "fx"}}]})");
         templ = std::make_shared<eng::Template>(eng::Template::fromJson(json, name));
         return *PoolUtility::Spawn("fx", templ)->gameObject().GetComponent<game::VelaAnimateDespawn>();
     }
     std::shared_ptr<const eng::Template> templ;
-    Triggers triggers;
+    eng::AnimationSystem animation{engine};
 };
 
 TEST_F(AnimateDespawn, TheExitClipsEndGivesTheObjectBackOnce) {
     auto& d = spawned("animated");
+    frames(1);
     d.Quit();
-    EXPECT_EQ(triggers.set, (Lines{"exitTrigger"}));
+    EXPECT_TRUE(d.quitting());
+    frames(1);
     EXPECT_TRUE(d.gameObject().activeSelf()) << "until the clip ends";
-    d.Quit();
-    EXPECT_EQ(triggers.set.size(), 1u);
-    d.gameObject().SendMessage("ActionEnd");
-    EXPECT_FALSE(d.gameObject().activeSelf());
+    d.Quit();  // a second quit while the clip plays changes nothing
+    frames(3);
+    EXPECT_FALSE(d.gameObject().activeSelf()) << "the close clip raised ActionEnd";
     EXPECT_FALSE(PoolUtility::IsSpawned("fx", d.gameObject()));
     d.ActionEnd();
-    EXPECT_EQ(PoolUtility::Find("fx")->freeCount(), 1u);
+    EXPECT_EQ(PoolUtility::Find("fx")->freeCount(), 1u) << "given back once";
 }
 
 TEST_F(AnimateDespawn, WithoutAnAnimatorTheQuitFinishesAtOnce) {
     auto& d = spawned("plain");
     d.Quit();
-    EXPECT_TRUE(triggers.set.empty());
+    EXPECT_FALSE(d.quitting());
     EXPECT_FALSE(PoolUtility::IsSpawned("fx", d.gameObject()));
 
     auto& loose = GameObject::Create("loose").AddComponent<game::VelaAnimateDespawn>();
@@ -59,19 +52,25 @@ TEST_F(AnimateDespawn, WithoutAnAnimatorTheQuitFinishesAtOnce) {
 }
 
 TEST_F(AnimateDespawn, ASelfTimedOneQuitsAfterItsTimeAndNeverForZero) {
-    auto& timed = GameObject::Create("animated(clone)").AddComponent<game::VelaSimpleAnimateDespawn>();
-    auto& never = GameObject::Create("animated(clone)").AddComponent<game::VelaSimpleAnimateDespawn>();
-    timed.destroyTime = 0.35f;
-    timed.gameObject().SetActive(false);
-    timed.gameObject().SetActive(true);
+    auto make = [](float time) -> game::VelaSimpleAnimateDespawn& {
+        auto& o = GameObject::Create("timed");
+        o.AddComponent<eng::Animator>().setControllerPath("anim/popup.controller.json");
+        auto& d = o.AddComponent<game::VelaSimpleAnimateDespawn>();
+        d.destroyTime = time;
+        o.SetActive(false);
+        o.SetActive(true);  // the time counts from the enabling
+        return d;
+    };
+    auto& timed = make(0.35f);
+    auto& never = make(0);
     frames(3);
-    EXPECT_TRUE(triggers.set.empty());
+    EXPECT_FALSE(timed.quitting());
     frames(1);
-    EXPECT_EQ(triggers.set, (Lines{"exitTrigger"}));
     EXPECT_TRUE(timed.quitting());
+    frames(4);
+    EXPECT_FALSE(timed.gameObject().activeSelf()) << "closed by its clip";
     EXPECT_FALSE(never.quitting());
-    frames(10);
-    EXPECT_EQ(triggers.set.size(), 1u);
+    EXPECT_TRUE(never.gameObject().activeSelf());
 }
 
 }  // namespace
