@@ -20,7 +20,7 @@ public:
     eng::Ref<eng::ScrollRect> scroll;
 
 protected:
-    // Late, after the scroll view has measured this frame's speed.
+    // Late: after the frame's drags have moved the view (its speed may be a frame old).
     void onLateUpdate() override;
 };
 
