@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -30,7 +29,6 @@ class Buttons : public UiTest {
 protected:
     void SetUp() override {
         eng::registerType<Counter>();
-        engine.input().setSource(&input);
         auto& root = canvas();
         face = &image("Play", root, {200, 80});
         face->color = {0.2f, 0.4f, 1, 1};
@@ -39,14 +37,8 @@ protected:
         button->onClickTarget = &counter->gameObject();
         button->onClickMethod = "Clicked";
     }
-    void tap() {
-        input.touchBegin(0, {640, 360});
-        frame();
-        input.touchEnd(0, {640, 360});
-        frame();
-    }
+    void tap() { UiTest::tap({640, 360}); }
 
-    eng::ScriptedInput input;
     eng::UIImage* face = nullptr;
     eng::Button* button = nullptr;
     Counter* counter = nullptr;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/ScriptedInput.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/PointerEvents.h"
@@ -76,7 +75,6 @@ public:
 class Pointers : public UiTest {
 protected:
     void SetUp() override {
-        engine.input().setSource(&input);
         auto& root = canvas();
         button = &image("Button", root, {200, 100});
         // The handler is on the parent; the hit graphic is its child's label area.
@@ -84,20 +82,6 @@ protected:
         icon = &image("Icon", *button, {50, 50});
         other = &image("Other", root, {50, 50}, {400, 0});
     }
-    void down(glm::vec2 p) {
-        input.touchBegin(0, p);
-        frame();
-    }
-    void move(glm::vec2 p) {
-        input.touchMove(0, p);
-        frame();
-    }
-    void up(glm::vec2 p) {
-        input.touchEnd(0, p);
-        frame();
-    }
-
-    eng::ScriptedInput input;
     eng::UIImage* button = nullptr;
     eng::UIImage* icon = nullptr;
     eng::UIImage* other = nullptr;

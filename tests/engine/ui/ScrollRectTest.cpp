@@ -4,7 +4,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/scene/ScriptedInput.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -15,32 +14,24 @@ using ui_test::UiTest;
 class Scroll : public UiTest {
 protected:
     void SetUp() override {
-        engine.input().setSource(&input);
         auto& root = canvas();
         view = &image("View", root, {600, 400});
         scroll = &view->gameObject().AddComponent<eng::ScrollRect>();
         content = &rect("Content", *view, {600, 1600});
         scroll->content = content;
     }
-    void TearDown() override { engine.input().setSource(nullptr); }
     // A finger from the centre moved by `step` pixels each frame for n frames; not lifted.
     void drag(glm::vec2 step, int n) {
         glm::vec2 at{640, 360};
-        input.touchBegin(0, at);
-        frame();
+        down(at);
         for (int i = 0; i < n; ++i) {
             at += step;
-            input.touchMove(0, at);
-            frame();
+            move(at);
         }
         last = at;
     }
-    void lift() {
-        input.touchEnd(0, last);
-        frame();
-    }
+    void lift() { up(last); }
 
-    eng::ScriptedInput input;
     eng::UIImage* view = nullptr;
     eng::ScrollRect* scroll = nullptr;
     eng::RectTransform* content = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the UI tests: an engine with the null renderer on a 1280 x 720 screen and the UI
-// system, and builders for canvases, rects, images and labels.
+// system, a scripted finger, and builders for canvases, rects, images and labels.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ScriptedInput.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/LogCapture.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,26 @@ namespace ui_test {
 
 class UiTest : public ::testing::Test {
 protected:
+    UiTest() { engine.input().setSource(&input); }
+    ~UiTest() override { engine.input().setSource(nullptr); }
+
+    // Finger 0 at a screen point (pixels from the bottom left); each step runs one frame.
+    void down(glm::vec2 p) {
+        input.touchBegin(0, p);
+        frame();
+    }
+    void move(glm::vec2 p) {
+        input.touchMove(0, p);
+        frame();
+    }
+    void up(glm::vec2 p) {
+        input.touchEnd(0, p);
+        frame();
+    }
+    void tap(glm::vec2 p) {
+        down(p);
+        up(p);
+    }
     eng::Canvas& canvas(const std::string& name = "Canvas", int sortingOrder = 0) {
         auto& o = eng::GameObject::Create(name);
         auto& c = o.AddComponent<eng::Canvas>();
@@ -61,6 +82,7 @@ protected:
     eng::NullRender backend{{1280, 720, 96}};
     eng::RenderSystem renderer{engine, backend};
     eng::UiSystem ui{engine, renderer};
+    eng::ScriptedInput input;
 };
 
 }  // namespace ui_test
