@@ -1,0 +1,14 @@
+#pragma once
+// The two clocks the effect components run on: game time, which pauses and speeds up with the
+// time scale, or real time since start-up for effects that must keep moving under a pause.
+
+#include "engine/scene/Engine.h"
+
+namespace game {
+
+inline float effectNow(bool realTime) {
+    const auto& time = eng::Engine::current().time();
+    return static_cast<float>(realTime ? time.realtimeSinceStartup() : time.time());
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/ui/EffectTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "game/ui/VelaColorAnims.h"
+#include "game/ui/VelaMoveAnims.h"
+#include "game/ui/VelaSequenceAnims.h"
+#include "game/ui/VelaTextureTilingAnim.h"
+
+namespace game {
+
+void registerEffectTypes() {
+    eng::registerTypes<VelaColorAnim, VelaImageColorAnim, VelaTextColorAnim, VelaLocalPosAnim,
+                       VelaAnchorPositionAnim, VelaLocalScaleAnim, VelaImageSeqAnim, VelaAlphaWaveAnim,
+                       VelaTextureTilingAnim>();
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+// Registers the small effect components (curve-driven colours, moves, scales and picture
+// sequences, texture scrolling, followers and keepers, spins, physics nudges and the small
+// utilities) with the type registry; again changes nothing.
+
+namespace game {
+
+void registerEffectTypes();
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/ui/VelaSequenceAnims.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "game/ui/EffectClock.h"
+#include "game/ui/EffectCurve.h"
+#include "game/ui/VelaColorAnims.h"
+
+namespace game {
+
+int VelaImageSeqAnim::frameFor(float curveValue, int n) {
+    if (n <= 0 || !std::isfinite(curveValue)) return 0;
+    const float k = std::floor(curveValue * static_cast<float>(n));
+    return static_cast<int>(std::clamp(k, 0.0f, static_cast<float>(n - 1)));
+}
+
+void VelaImageSeqAnim::onEnable() {
+    startTime = effectNow(false);
+    if (!imgSprite) imgSprite = gameObject().GetComponent<eng::UIImage>();
+}
+
+void VelaImageSeqAnim::onUpdate() {
+    auto* image = imgSprite.get();
+    if (!image || spriteSeq.empty()) return;
+    const float t = effectNow(false) - startTime;
+    const int n = static_cast<int>(spriteSeq.size());
+    const std::string& sprite = spriteSeq[static_cast<std::size_t>(frameFor(animCurve.evaluate(animSpeed * t), n))];
+    if (image->texture != sprite) {
+        image->texture = sprite;
+        image->SetNativeSize();
+    }
+}
+
+void VelaAlphaWaveAnim::onEnable() {
+    startTime = effectNow(false);
+    updated = false;
+}
+
+void VelaAlphaWaveAnim::onUpdate() {
+    const float now = effectNow(false);
+    if (updated && now - lastUpdate < interval) return;
+    updated = true;
+    lastUpdate = now;
+    const float t = now - startTime;
+    const float n = static_cast<float>(spriteArray.size());
+    for (std::size_t i = 0; i < spriteArray.size(); ++i) {
+        auto* image = spriteArray[i].get();
+        if (!image) continue;
+        const float v = alphaCurve.evaluate(t * animSpeed + static_cast<float>(i) / n);
+        image->color = blendColor(downColor, upColor, v);
+    }
+}
+
+void describe(eng::TypeBuilder<VelaImageSeqAnim>& t) {
+    t.name("VelaImageSeqAnim");
+    t.field("imgSprite", &VelaImageSeqAnim::imgSprite);
+    t.field("spriteSeq", &VelaImageSeqAnim::spriteSeq);
+    curveField(t, "animCurve", &VelaImageSeqAnim::animCurve);
+    t.field("animSpeed", &VelaImageSeqAnim::animSpeed);
+    t.field("startTime", &VelaImageSeqAnim::startTime).notStored();
+}
+
+void describe(eng::TypeBuilder<VelaAlphaWaveAnim>& t) {
+    t.name("VelaAlphaWaveAnim");
+    t.field("spriteArray", &VelaAlphaWaveAnim::spriteArray);
+    curveField(t, "alphaCurve", &VelaAlphaWaveAnim::alphaCurve);
+    t.field("downColor", &VelaAlphaWaveAnim::downColor);
+    t.field("upColor", &VelaAlphaWaveAnim::upColor);
+    t.field("animSpeed", &VelaAlphaWaveAnim::animSpeed);
+    t.field("interval", &VelaAlphaWaveAnim::interval);
+    t.field("startTime", &VelaAlphaWaveAnim::startTime).notStored();
+    t.field("lastUpdate", &VelaAlphaWaveAnim::lastUpdate).notStored();
+    t.field("updated", &VelaAlphaWaveAnim::updated).notStored();
+}
+
+}  // namespace game
