@@ -1,7 +1,11 @@
 #include "game/ui/EffectTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/ui/SpinFixed.h"
 #include "game/ui/VelaColorAnims.h"
+#include "game/ui/VelaFollowers.h"
+#include "game/ui/VelaHoverMove.h"
+#include "game/ui/VelaKeepers.h"
 #include "game/ui/VelaMoveAnims.h"
 #include "game/ui/VelaSequenceAnims.h"
 #include "game/ui/VelaTextureTilingAnim.h"
@@ -12,6 +16,8 @@ void registerEffectTypes() {
     eng::registerTypes<VelaColorAnim, VelaImageColorAnim, VelaTextColorAnim, VelaLocalPosAnim,
                        VelaAnchorPositionAnim, VelaLocalScaleAnim, VelaImageSeqAnim, VelaAlphaWaveAnim,
                        VelaTextureTilingAnim>();
+    eng::registerTypes<VelaLinkPosition, VelaLinkRotation, PosBind, VelaRotateToForward, VelaHoverMove,
+                       VelaWorldRotFix, VelaWorldScaleFix, VelaFlipObject, SpinFixed, SpinFixedInterval>();
 }
 
 }  // namespace game
