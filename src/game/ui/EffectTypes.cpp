@@ -7,7 +7,9 @@
 #include "game/ui/VelaHoverMove.h"
 #include "game/ui/VelaKeepers.h"
 #include "game/ui/VelaMoveAnims.h"
+#include "game/ui/VelaPhysicsNudges.h"
 #include "game/ui/VelaSequenceAnims.h"
+#include "game/ui/VelaSmallEffects.h"
 #include "game/ui/VelaTextureTilingAnim.h"
 
 namespace game {
@@ -18,6 +20,8 @@ void registerEffectTypes() {
                        VelaTextureTilingAnim>();
     eng::registerTypes<VelaLinkPosition, VelaLinkRotation, PosBind, VelaRotateToForward, VelaHoverMove,
                        VelaWorldRotFix, VelaWorldScaleFix, VelaFlipObject, SpinFixed, SpinFixedInterval>();
+    eng::registerTypes<VelaAddDrag, VelaAddDragByTime, VelaAddVelocity, VelaSiblingControl, VelaPersist,
+                       VelaSendMessage>();
 }
 
 }  // namespace game
