@@ -116,10 +116,17 @@ const std::vector<Recipe>& recipes() {
              addTone(s, 0.08, 0.37, 1319, 1319, 0.4, 6, true);
              return s;
          }},
-        {"pop",  // button click
+        {"pop",  // a pop-up opening
          [] {
              Signal s = silence(0.09);
              addTone(s, 0, 0.09, 900, 500, 0.6, 45);
+             return s;
+         }},
+        {"click",  // a button press: shorter and brighter than the pop
+         [] {
+             Signal s = silence(0.12);
+             addTone(s, 0, 0.12, 1800, 1500, 0.45, 60);
+             addNoise(s, 0, 0.015, 0.25, 200, 0.3, 29);
              return s;
          }},
         {"ten",
