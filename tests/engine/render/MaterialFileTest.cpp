@@ -9,7 +9,7 @@
 #include "engine/base/Errors.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/scene/Template.h"
-#include "engine/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

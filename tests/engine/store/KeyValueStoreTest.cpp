@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "LogCapture.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/store/SqliteKeyValueStore.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "LogCapture.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/store/Resources.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "LogCapture.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/base/Errors.h"
 #include "engine/store/Resources.h"
 

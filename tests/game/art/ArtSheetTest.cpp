@@ -5,7 +5,7 @@
 #include "ArtTestSupport.h"
 #include "engine/base/Errors.h"
 #include "engine/scene/Template.h"
-#include "engine/store/TempDir.h"
+#include "support/TempDir.h"
 #include "game/art/ArtSheet.h"
 #include "game/art/AssetPaths.h"
 #include "game/content/ContentAssets.h"

@@ -8,6 +8,7 @@
 
 #include "GameAudioFixture.h"
 #include "engine/base/Paths.h"
+#include "support/TempDir.h"
 
 namespace audio_test {
 namespace {
@@ -27,11 +28,9 @@ TEST(SoundTable, EveryShippedRowHasAPlayableClip) {
 class BrokenTable : public ::testing::Test {
 protected:
     BrokenTable() {
-        fs::create_directories(dir);
         fs::copy_file(game::SoundsDir() / "pop.wav", dir / "pop.wav", fs::copy_options::overwrite_existing);
         std::ofstream(dir / "broken.wav") << "RIFF....WAVE";
     }
-    ~BrokenTable() override { fs::remove_all(dir); }
     std::string errorOf(const std::string& json) {
         std::ofstream(dir / "sounds.json") << json;
         try {
@@ -41,7 +40,9 @@ protected:
         }
         return "";
     }
-    fs::path dir = fs::temp_directory_path() / "sound_table_test";
+    // Each test runs as its own process, possibly at the same time: a folder of its own.
+    testing_store::TempDir temp;
+    const fs::path& dir = temp.path();
 };
 
 TEST_F(BrokenTable, EachFaultIsNamed) {

@@ -17,7 +17,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/SqliteKeyValueStore.h"
-#include "engine/store/TempDir.h"
+#include "support/TempDir.h"
 #include "game/content/LoaderComponents.h"
 #include "game/content/Localization.h"
 #include "game/profile/SettingDataHosts.h"
