@@ -70,6 +70,29 @@ TEST_F(EffectTest, FragmentsFlyApartAndArePutBackOnEveryEnable) {
     }
 }
 
+// Enabled again while the pieces are still out far beyond the blast's reach: they are put
+// back and thrown from their places again, not judged from where they were.
+TEST_F(EffectTest, FragmentsStillFlyingAreThrownAgainFromTheirPlaces) {
+    auto& o = idle("crate");
+    auto& piece = eng::GameObject::Create("piece", o.transform());
+    piece.transform().setLocalPosition({1, 0, 0});
+    piece.AddComponent<eng::SphereCollider>().setRadius(0.1f);
+    auto& body = piece.AddComponent<eng::Rigidbody>();
+    body.setUseGravity(false);
+    body.setDrag(0);
+    auto& f = o.AddComponent<game::VelaFragment>();
+    f.exploPowerVariable = 0;
+    f.life = 100;
+    o.SetActive(true);
+    frames(8, 0.25f);
+    ASSERT_GT(piece.transform().position().x, f.kBlastRadius + 1);
+    o.SetActive(false);
+    o.SetActive(true);
+    frames(1, 0.25f);
+    EXPECT_GT(body.velocity().x, 5.0f);
+    EXPECT_LT(piece.transform().position().x, 5.0f);
+}
+
 TEST_F(EffectTest, FragmentsStayStillUntilTheirFirstEnable) {
     auto& o = idle("crate");
     auto& off = eng::GameObject::Create("off", o.transform());
