@@ -17,11 +17,12 @@ MaterialList loadMaterials(const std::vector<std::string>& names) {
     return materials;
 }
 
+// The own materials first, so they are kept even when a changed one cannot be had.
 void VelaMatChangeAnimation::onCreate() {
-    changed_ = loadMaterials(changeMat);
     defaultMat.clear();
     for (const auto& r : renderObject)
         defaultMat.push_back(r ? r->material() : eng::Material{});
+    changed_ = loadMaterials(changeMat);
 }
 
 void VelaMatChangeAnimation::onEnable() { DefaultMat(); }
@@ -55,12 +56,12 @@ void VelaMatChangeAnimation::onUpdate() {
 }
 
 void VelaFragmentMatSwitch::onCreate() {
-    replace_ = loadMaterials(replaceMat);
     eng::GameObject& anchor = matAnchor ? *matAnchor : gameObject();
     defaultMat.reset();
-    if (anchor.transform().childCount() == 0) return;
-    if (auto* r = anchor.transform().GetChild(0).gameObject().GetComponent<eng::MeshRenderer>())
-        defaultMat = r->material();
+    if (anchor.transform().childCount() > 0)
+        if (auto* r = anchor.transform().GetChild(0).gameObject().GetComponent<eng::MeshRenderer>())
+            defaultMat = r->material();
+    replace_ = loadMaterials(replaceMat);
 }
 
 void VelaFragmentMatSwitch::dress(const eng::Material& material) {

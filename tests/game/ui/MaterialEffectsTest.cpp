@@ -93,12 +93,18 @@ TEST_F(EffectTest, AFlashPutsTheOwnMaterialsBackWhenEnabled) {
     EXPECT_FLOAT_EQ(red(r), kBs02);
 }
 
-TEST_F(EffectTest, AFlashWithAMaterialThatCannotBeHadFailsWhenMade) {
+TEST_F(EffectTest, AFlashWithAMaterialThatCannotBeHadFailsWhenMadeAndKeepsTheOwnOnes) {
     auto& o = idle("flash");
+    auto& r = o.AddComponent<eng::MeshRenderer>();
+    r.setMaterialName("materials/bs02");
     auto& flash = o.AddComponent<game::VelaMatChangeAnimation>();
+    flash.renderObject = {&r};
     flash.changeMat = {"materials/noSuchMaterial"};
     o.SetActive(true);
     EXPECT_TRUE(log.saw("noSuchMaterial"));
+    r.setColor({0, 0, 0, 1});
+    flash.DefaultMat();
+    EXPECT_FLOAT_EQ(red(r), kBs02);
 }
 
 TEST_F(EffectTest, FragmentMaterialsDressEveryPiece) {
