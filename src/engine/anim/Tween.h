@@ -28,8 +28,15 @@ namespace eng {
 class Transform;
 struct TweenState;
 
-enum class TweenSpace { Local, World };
+// Anchored: a UI object's anchored position (x, y of its RectTransform, z of its local
+// position), for moves and paths; turns and scales take it as Local. An object without a
+// RectTransform moves by its local position.
+enum class TweenSpace { Local, World, Anchored };
 enum class TweenLoop { Restart, PingPong };
+
+// Where a move or path tween in that space has its target now, and putting it there.
+glm::vec3 tweenPosition(const Transform& t, TweenSpace space);
+void setTweenPosition(Transform& t, TweenSpace space, glm::vec3 p);
 
 struct TweenOptions {
     Ease ease = Ease::Linear;

@@ -9,15 +9,42 @@
 #include <glm/geometric.hpp>
 
 #include "engine/scene/Dispatch.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
 namespace {
 
-glm::vec3 position(const Transform& t, TweenSpace space) {
-    return space == TweenSpace::World ? t.position() : t.localPosition();
+// The rect an anchored tween moves, or null to move the Transform.
+RectTransform* anchoredRect(const Transform& t, TweenSpace space) {
+    return space == TweenSpace::Anchored ? t.gameObject().GetComponent<RectTransform>() : nullptr;
 }
+
+}  // namespace
+
+glm::vec3 tweenPosition(const Transform& t, TweenSpace space) {
+    if (space == TweenSpace::World) return t.position();
+    const glm::vec3 local = t.localPosition();
+    const RectTransform* rect = anchoredRect(t, space);
+    return rect ? glm::vec3(rect->anchoredPosition, local.z) : local;
+}
+
+void setTweenPosition(Transform& t, TweenSpace space, glm::vec3 p) {
+    RectTransform* rect = anchoredRect(t, space);
+    if (space == TweenSpace::World) {
+        t.setPosition(p);
+    } else if (!rect) {
+        t.setLocalPosition(p);
+    } else {
+        rect->anchoredPosition = {p.x, p.y};
+        const glm::vec3 local = t.localPosition();
+        t.setLocalPosition({local.x, local.y, p.z});
+    }
+}
+
+namespace {
 
 // The point at `distance` along the path.
 glm::vec3 along(const TweenState& s, float distance) {
@@ -35,8 +62,7 @@ void apply(TweenState& s, Transform& t, float e) {
     const bool world = s.options.space == TweenSpace::World;
     switch (s.kind) {
         case TweenState::Kind::Move: {
-            const glm::vec3 p = s.from + (s.to - s.from) * e;
-            world ? t.setPosition(p) : t.setLocalPosition(p);
+            setTweenPosition(t, s.options.space, s.from + (s.to - s.from) * e);
             break;
         }
         case TweenState::Kind::Rotate: {
@@ -50,8 +76,7 @@ void apply(TweenState& s, Transform& t, float e) {
             break;
         }
         case TweenState::Kind::Path: {
-            const glm::vec3 p = along(s, std::clamp(e, 0.0f, 1.0f) * s.distances.back());
-            world ? t.setPosition(p) : t.setLocalPosition(p);
+            setTweenPosition(t, s.options.space, along(s, std::clamp(e, 0.0f, 1.0f) * s.distances.back()));
             break;
         }
     }
@@ -63,7 +88,7 @@ void begin(TweenState& s, Transform& t) {
     const TweenSpace space = s.options.space;
     switch (s.kind) {
         case TweenState::Kind::Move:
-            s.from = position(t, space);
+            s.from = tweenPosition(t, space);
             break;
         case TweenState::Kind::Rotate:
             s.fromRotation = space == TweenSpace::World ? t.rotation() : t.localRotation();

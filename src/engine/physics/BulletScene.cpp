@@ -236,7 +236,7 @@ void BulletScene::build(ColliderEntry& e, Rigidbody* body) {
         }
         body->inWorld_ = true;
         body->sleeping_ = false;
-        body->centerOfMass_ = toGlm(pose.getOrigin());
+        body->centerOffset_ = e.offset;
         e.object = std::move(rigid);
     } else {
         e.object = std::make_unique<btCollisionObject>();

@@ -173,7 +173,6 @@ void BulletScene::pullBody(ColliderEntry& e) {
         const btTransform to = bulletPose(e, e.position, e.rotation);
         setPose(e, to);
         e.kinematicFrom = to;
-        b.centerOfMass_ = toGlm(to.getOrigin());
         b.sleeping_ = false;
         return;
     }
@@ -198,7 +197,6 @@ void BulletScene::pullBody(ColliderEntry& e) {
     b.velocity_ = toGlm(r.getLinearVelocity());
     b.angularVelocity_ = toGlm(r.getAngularVelocity());
     b.sleeping_ = !r.isActive();
-    b.centerOfMass_ = toGlm(w.getOrigin());
 }
 
 void BulletScene::reportContacts() {

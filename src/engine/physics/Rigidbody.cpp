@@ -86,7 +86,8 @@ void Rigidbody::setAngularVelocity(glm::vec3 w) {
 }
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {
-    return inWorld_ ? centerOfMass_ : transform().position();
+    const Transform& t = transform();
+    return inWorld_ ? t.position() + t.rotation() * centerOffset_ : t.position();
 }
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {

@@ -58,7 +58,8 @@ public:
     // World radians per second.
     glm::vec3 angularVelocity() const { return angularVelocity_; }
     void setAngularVelocity(glm::vec3 w);
-    // The centre of its collider in the world as of the last step (its position without one).
+    // The centre of its collider in the world where its Transform is now, so a body the game
+    // has just put somewhere is pushed from there (its position while not in the world).
     glm::vec3 worldCenterOfMass() const;
 
     // Forces in world axes; the Relative forms take them in the body's own axes.
@@ -114,7 +115,7 @@ private:
     bool sleepRequest_ = false;
     bool sleeping_ = false;
     bool inWorld_ = false;  // driving a collider in the physics world
-    glm::vec3 centerOfMass_{0, 0, 0};
+    glm::vec3 centerOffset_{0, 0, 0};  // the collider's centre from the position, own axes
 };
 
 void describe(TypeBuilder<Rigidbody>& t);

@@ -70,11 +70,13 @@ void fillPass(CameraPass& pass, const Camera& camera, int& culled) {
         (item.material->transparent ? pass.transparent : pass.opaque).push_back(std::move(item));
     }
     // Solid things nearest first, so the depth test spares the hidden pixels; see-through ones
-    // by sorting order, then farthest first, so what is behind shows through.
+    // by sorting layer and order, then farthest first, so what is behind shows through.
     std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) {
+                         const int la = a.renderer->sortingLayer(), lb = b.renderer->sortingLayer();
+                         if (la != lb) return la < lb;
                          if (a.renderer->sortingOrder != b.renderer->sortingOrder)
                              return a.renderer->sortingOrder < b.renderer->sortingOrder;
                          return a.depth > b.depth;

@@ -1,11 +1,13 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/EnabledList.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -21,6 +23,14 @@ void MeshRenderer::onEnable() {
 void MeshRenderer::onDisable() {
     EnabledList<MeshRenderer>::remove(this);
 }
+
+void MeshRenderer::setSortingLayerName(const std::string& name) {
+    if (SortingLayers::IndexOf(name) < 0)
+        throw std::invalid_argument("the sorting layer \"" + name + "\" is not named");
+    sortingLayerName_ = name;
+}
+
+int MeshRenderer::sortingLayer() const { return std::max(SortingLayers::IndexOf(sortingLayerName_), 0); }
 
 std::string MeshRenderer::mainTexture() const {
     return material_.mainTexture ? material_.mainTexture->name() : std::string();
@@ -119,6 +129,7 @@ void describe(TypeBuilder<MeshRenderer>& t) {
     t.property(
         "transparent", [](const R& r) { return r.material().transparent; }, &R::setTransparent);
     t.field("sortingOrder", &R::sortingOrder);
+    t.property("sortingLayerName", &R::sortingLayerName, &R::setSortingLayerName);
     t.method("SetFloat", &R::SetFloat);
     t.method("SetColor", &R::SetColor);
     t.method("SetTextureOffset", &R::SetTextureOffset);

@@ -53,8 +53,14 @@ public:
     void SetTextureOffset(const std::string& name, glm::vec2 offset);
     void SetTextureScale(const std::string& name, glm::vec2 scale);
 
-    // Transparent ones are drawn in this order first, then from far to near.
+    // Transparent ones are drawn by sorting layer (SortingLayers.h), then in this order, then
+    // from far to near.
     int sortingOrder = 0;
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    // A name SortingLayers does not know is a std::invalid_argument naming it.
+    void setSortingLayerName(const std::string& name);
+    // Its place among the sorting layers now (0 when its layer has gone since).
+    int sortingLayer() const;
 
     // The object's MeshFilter mesh, or nullptr.
     std::shared_ptr<const Mesh> mesh() const;
@@ -85,6 +91,7 @@ private:
     Material material_;
     std::string materialName_;
     unsigned overrides_ = 0;
+    std::string sortingLayerName_ = "Default";
 };
 
 void describe(TypeBuilder<MeshRenderer>& t);

@@ -7,6 +7,7 @@
 #include "game/ui/DialogueSimple.h"
 #include "game/ui/DialogueUnlock.h"
 #include "game/ui/MsgSimpleText.h"
+#include "game/ui/MsgTownLvUp.h"
 #include "game/ui/ToasterMessage.h"
 #include "game/ui/UiObjectTypes.h"
 
@@ -15,7 +16,7 @@ namespace game {
 void registerDialogueTypes() {
     registerUiObjectTypes();
     eng::registerTypes<Dialogue, DialogueCost, DialogueItemUse, DialogueSimple, DialogueUnlock, ToasterMessage,
-                       MsgSimpleText>();
+                       MsgSimpleText, MsgTownLvUp>();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,8 @@ const char* wrapModeName(eng::WrapMode mode);
 eng::WrapMode wrapModeFromName(const std::string& name);
 
 template <typename T>
-void curveField(eng::TypeBuilder<T>& t, const std::string& name, eng::Curve T::*member) {
+void curveField(eng::TypeBuilder<T>& t, const std::string& name,
+                std::type_identity_t<eng::Curve T::*> member) {
     t.property(
         name,
         [member](const T& a) {

@@ -14,46 +14,61 @@ glm::vec4 blendColor(glm::vec4 from, glm::vec4 to, float curveValue) {
     return glm::mix(from, to, std::clamp(curveValue, 0.0f, 1.0f));
 }
 
-void VelaColorAnim::onEnable() {
+void CurveColorAnim::onEnable() {
     startTime = effectNow(realTime());
+    takeOwnTarget();
+}
+
+void CurveColorAnim::onUpdate() { apply(effectNow(realTime()) - startTime); }
+
+void CurveColorAnim::OnRefresh() {
+    startTime = effectNow(realTime());
+    apply(0);
+}
+
+void CurveColorAnim::apply(float t) { paint(blendColor(startColor, endColor, animCurve.evaluate(t))); }
+
+void VelaColorAnim::takeOwnTarget() {
     if (!img) img = gameObject().GetComponent<eng::UIImage>();
 }
 
-void VelaColorAnim::onUpdate() { apply(effectNow(realTime()) - startTime); }
-
-void VelaColorAnim::OnRefresh() {
-    startTime = effectNow(realTime());
-    apply(0);
+void VelaColorAnim::paint(glm::vec4 color) {
+    if (auto* image = img.get()) image->color = color;
 }
 
-void VelaColorAnim::apply(float t) {
-    if (auto* image = img.get()) image->color = blendColor(startColor, endColor, animCurve.evaluate(t));
-}
-
-void VelaTextColorAnim::onEnable() {
-    startTime = effectNow(ignoreTimeScale);
+void VelaTextColorAnim::takeOwnTarget() {
     if (!text) text = gameObject().GetComponent<eng::Text>();
 }
 
-void VelaTextColorAnim::onUpdate() { apply(effectNow(ignoreTimeScale) - startTime); }
-
-void VelaTextColorAnim::OnRefresh() {
-    startTime = effectNow(ignoreTimeScale);
-    apply(0);
+void VelaTextColorAnim::paint(glm::vec4 color) {
+    if (auto* label = text.get()) label->color = color;
 }
 
-void VelaTextColorAnim::apply(float t) {
-    if (auto* label = text.get()) label->color = blendColor(startColor, endColor, animCurve.evaluate(t));
+void VelaSpriteColorAnim::takeOwnTarget() {
+    if (!img) img = gameObject().GetComponent<eng::MeshRenderer>();
 }
+
+void VelaSpriteColorAnim::paint(glm::vec4 color) {
+    if (auto* sprite = img.get()) sprite->setColor(color);
+}
+
+namespace {
+
+template <typename T>
+void describeBlend(eng::TypeBuilder<T>& t) {
+    curveField(t, "animCurve", &T::animCurve);
+    t.field("startColor", &T::startColor);
+    t.field("endColor", &T::endColor);
+    t.field("startTime", &T::startTime).notStored();
+    t.method("OnRefresh", &T::OnRefresh);
+}
+
+}  // namespace
 
 void describe(eng::TypeBuilder<VelaColorAnim>& t) {
     t.name("VelaColorAnim");
     t.field("img", &VelaColorAnim::img);
-    curveField(t, "animCurve", &VelaColorAnim::animCurve);
-    t.field("startColor", &VelaColorAnim::startColor);
-    t.field("endColor", &VelaColorAnim::endColor);
-    t.field("startTime", &VelaColorAnim::startTime).notStored();
-    t.method("OnRefresh", &VelaColorAnim::OnRefresh);
+    describeBlend(t);
 }
 
 void describe(eng::TypeBuilder<VelaImageColorAnim>& t) {
@@ -64,12 +79,14 @@ void describe(eng::TypeBuilder<VelaImageColorAnim>& t) {
 void describe(eng::TypeBuilder<VelaTextColorAnim>& t) {
     t.name("VelaTextColorAnim");
     t.field("text", &VelaTextColorAnim::text);
-    curveField(t, "animCurve", &VelaTextColorAnim::animCurve);
-    t.field("startColor", &VelaTextColorAnim::startColor);
-    t.field("endColor", &VelaTextColorAnim::endColor);
+    describeBlend(t);
     t.field("ignoreTimeScale", &VelaTextColorAnim::ignoreTimeScale);
-    t.field("startTime", &VelaTextColorAnim::startTime).notStored();
-    t.method("OnRefresh", &VelaTextColorAnim::OnRefresh);
+}
+
+void describe(eng::TypeBuilder<VelaSpriteColorAnim>& t) {
+    t.name("VelaSpriteColorAnim");
+    t.field("img", &VelaSpriteColorAnim::img);
+    describeBlend(t);
 }
 
 }  // namespace game

@@ -9,19 +9,19 @@
 
 namespace game {
 
-void VelaHoverMove::onCreate() { initPos = transform().localPosition(); }
+void VelaHoverMove::onCreate() { initPos = eng::tweenPosition(transform(), space()); }
 
 void VelaHoverMove::onEnable() {
-    if (initPosEveryEnable) initPos = transform().localPosition();
+    if (initPosEveryEnable) initPos = eng::tweenPosition(transform(), space());
     eng::Tween::Kill(transform());
     auto& rng = eng::Rng::shared();
     auto offset = [&](bool on) { return on ? rng.range(-range, range) : 0.0f; };
     std::vector<glm::vec3> points;
     for (int i = 0; i < kPathPoints; ++i)
         points.push_back(initPos + glm::vec3(offset(x), offset(y), offset(z)));
-    transform().setLocalPosition(points.front());
+    eng::setTweenPosition(transform(), space(), points.front());
     eng::Tween::Path(transform(), std::move(points), speed,
-                     {.loops = -1, .loop = eng::TweenLoop::PingPong, .speedBased = true});
+                     {.space = space(), .loops = -1, .loop = eng::TweenLoop::PingPong, .speedBased = true});
 }
 
 // A switched-off object stops drifting; the next enable draws a new path.
@@ -37,5 +37,7 @@ void describe(eng::TypeBuilder<VelaHoverMove>& t) {
     t.field("y", &VelaHoverMove::y);
     t.field("z", &VelaHoverMove::z);
 }
+
+void describe(eng::TypeBuilder<VelaHoverMoveRect>& t) { t.name("VelaHoverMoveRect").base<VelaHoverMove>(); }
 
 }  // namespace game

@@ -33,6 +33,20 @@ void VelaImageSeqAnim::onUpdate() {
     }
 }
 
+void VelaSpriteSeqAnim::onEnable() {
+    startTime = effectNow(false);
+    if (!sprite) sprite = gameObject().GetComponent<eng::MeshRenderer>();
+}
+
+void VelaSpriteSeqAnim::onUpdate() {
+    auto* renderer = sprite.get();
+    if (!renderer || spriteSeq.empty()) return;
+    const int n = static_cast<int>(spriteSeq.size());
+    const int k = VelaImageSeqAnim::frameFor(animCurve.evaluate(effectNow(false) - startTime), n);
+    const std::string& picture = spriteSeq[static_cast<std::size_t>(k)];
+    if (renderer->mainTexture() != picture) renderer->setMainTexture(picture);
+}
+
 void VelaAlphaWaveAnim::onEnable() {
     startTime = effectNow(false);
     updated = false;
@@ -60,6 +74,14 @@ void describe(eng::TypeBuilder<VelaImageSeqAnim>& t) {
     curveField(t, "animCurve", &VelaImageSeqAnim::animCurve);
     t.field("animSpeed", &VelaImageSeqAnim::animSpeed);
     t.field("startTime", &VelaImageSeqAnim::startTime).notStored();
+}
+
+void describe(eng::TypeBuilder<VelaSpriteSeqAnim>& t) {
+    t.name("VelaSpriteSeqAnim");
+    t.field("sprite", &VelaSpriteSeqAnim::sprite);
+    t.field("spriteSeq", &VelaSpriteSeqAnim::spriteSeq);
+    curveField(t, "animCurve", &VelaSpriteSeqAnim::animCurve);
+    t.field("startTime", &VelaSpriteSeqAnim::startTime).notStored();
 }
 
 void describe(eng::TypeBuilder<VelaAlphaWaveAnim>& t) {

@@ -3,6 +3,8 @@
 // VelaImageSeqAnim: the image shows spriteSeq[k] (texture names), k = the curve at animSpeed x
 // the seconds since enabling, times the count, rounded down and held to the list; the image
 // then takes the picture's own size. The wind indicator sets animSpeed from code.
+// VelaSpriteSeqAnim: the same on a sprite (a renderer's main texture), without the speed factor
+// and without resizing.
 // VelaAlphaWaveAnim: image i of n is coloured by alphaCurve(t x animSpeed + i / n) between
 // downColor and upColor; worked out only once every `interval` seconds, so the wave steps.
 
@@ -13,6 +15,7 @@
 
 #include "engine/base/Curve.h"
 #include "engine/reflect/Object.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UIImage.h"
 
@@ -28,6 +31,18 @@ public:
 
     // The index shown for a curve value among n pictures.
     static int frameFor(float curveValue, int n);
+
+protected:
+    void onEnable() override;
+    void onUpdate() override;
+};
+
+class VelaSpriteSeqAnim : public eng::Component {
+public:
+    eng::Ref<eng::MeshRenderer> sprite;
+    std::vector<std::string> spriteSeq;
+    eng::Curve animCurve;
+    float startTime = 0;
 
 protected:
     void onEnable() override;
@@ -52,6 +67,7 @@ protected:
 };
 
 void describe(eng::TypeBuilder<VelaImageSeqAnim>& t);
+void describe(eng::TypeBuilder<VelaSpriteSeqAnim>& t);
 void describe(eng::TypeBuilder<VelaAlphaWaveAnim>& t);
 
 }  // namespace game

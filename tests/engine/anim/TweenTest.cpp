@@ -5,6 +5,7 @@
 #include "AnimTestSupport.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Euler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace anim_test {
 namespace {
@@ -112,6 +113,25 @@ TEST_F(TweenTest, APathAtASpeedStartsOnItsFirstPointAndTurnsBack) {
     EXPECT_EQ(o.transform().localPosition(), glm::vec3(1, 0.5f, 0));
     frames(2, 0.5f);  // at the end after 2 s, then half a unit back
     EXPECT_EQ(o.transform().localPosition(), glm::vec3(1, 0.5f, 0));
+}
+
+// Anchored moves and paths go by a UI rect's anchored position (and the local z), leaving the
+// Transform's own x and y alone; an object without a rect moves by its local position.
+TEST_F(TweenTest, AnchoredTweensMoveTheRectOrElseTheLocalPosition) {
+    auto& ui = eng::GameObject::Create("Badge");
+    auto& rect = ui.AddComponent<eng::RectTransform>();
+    rect.anchoredPosition = {10, 20};
+    ui.transform().setLocalPosition({1, 2, 3});
+    Tween::Move(ui.transform(), {30, 40, 5}, 1, {.space = eng::TweenSpace::Anchored});
+    frames(1, 0.5f);
+    EXPECT_EQ(rect.anchoredPosition, glm::vec2(20, 30));
+    EXPECT_EQ(ui.transform().localPosition(), glm::vec3(1, 2, 4));
+    EXPECT_EQ(eng::tweenPosition(ui.transform(), eng::TweenSpace::Anchored), glm::vec3(20, 30, 4));
+
+    auto& plain = eng::GameObject::Create("Plain");
+    Tween::Path(plain.transform(), {{0, 0, 0}, {2, 0, 0}}, 1, {.space = eng::TweenSpace::Anchored});
+    frames(1, 0.5f);
+    EXPECT_EQ(plain.transform().localPosition(), glm::vec3(1, 0, 0));
 }
 
 TEST_F(TweenTest, ATweenOfADestroyedObjectEndsWithoutItsCallback) {

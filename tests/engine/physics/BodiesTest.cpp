@@ -208,6 +208,19 @@ TEST_F(Bodies, AnExplosionPushesBodiesInItsRadiusAwayFromIt) {
     EXPECT_EQ(far.GetComponent<Rigidbody>()->velocity(), glm::vec3(0));
 }
 
+// Put back near the blast by the game just before it: pushed from there, not from the far
+// place the last step left it.
+TEST_F(Bodies, AnExplosionPushesABodyFromWhereItWasJustPut) {
+    auto& crate = box("Crate", {20, 0, 0});
+    auto& rb = body(crate);
+    rb.setUseGravity(false);
+    simulate(0.1f);
+    crate.transform().setPosition({-2, 0, 0});
+    rb.AddExplosionForce(10, {0, 0, 0}, 5, 0, ForceMode::Impulse);
+    simulate(0.1f);
+    EXPECT_NEAR(rb.velocity().x, -6, 0.05f);
+}
+
 TEST_F(Bodies, MovingTheTransformOfADynamicBodyPutsItThere) {
     ground();
     auto& crate = box("Crate", {0, 0.5f, 0});

@@ -6,6 +6,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/render/Light.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/SceneFile.h"
 
 namespace {
@@ -78,6 +79,42 @@ TEST_F(RenderTest, CamerasDrawByDepthIntoTheirRects) {
     EXPECT_EQ(passes[1].viewport, glm::ivec4(480, 270, 160, 90));
     EXPECT_EQ(passes[1].clear, eng::CameraClearFlags::Depth);
     EXPECT_EQ(names(passes[1].opaque), (std::vector<std::string>{"Badge"}));
+}
+
+// Sorting layers come before the sorting order and the distance; a renderer whose layer is
+// no longer named draws on "Default"; names are checked when set.
+TEST_F(RenderTest, SortingLayersDrawSeeThroughThingsInBands) {
+    eng::SortingLayers::Set({"Back", "Effect"});
+    camera("Eye", {0, 0, 0});
+    auto glass = [&](const char* name, float z, const char* layer, int order) -> eng::MeshRenderer& {
+        auto& r = shape(name, "disc", {0, 0, z});
+        r.material().transparent = true;
+        r.setSortingLayerName(layer);
+        r.sortingOrder = order;
+        return r;
+    };
+    glass("Spark", 2, "Effect", -5);
+    glass("Far default", 9, "Default", 3);
+    glass("Near default", 3, "Default", 3);
+    glass("Backdrop", 1, "Back", 0);
+    auto& plain = glass("Plain", 4, "Default", 0);
+    EXPECT_THROW(plain.setSortingLayerName("Nowhere"), std::invalid_argument);
+    EXPECT_EQ(plain.sortingLayerName(), "Default");
+    frame();
+    EXPECT_EQ(names(renderer.lastFrame().passes[0].transparent),
+              (std::vector<std::string>{"Plain", "Far default", "Near default", "Backdrop", "Spark"}));
+
+    EXPECT_THROW(eng::SortingLayers::Set({"Back", "Back"}), std::invalid_argument);
+    EXPECT_THROW(eng::SortingLayers::Set({"Default"}), std::invalid_argument);
+    EXPECT_THROW(eng::SortingLayers::Set({""}), std::invalid_argument);
+    EXPECT_EQ(eng::SortingLayers::Names(), (std::vector<std::string>{"Default", "Back", "Effect"}));
+    eng::SortingLayers::Set({"Effect"});
+    EXPECT_EQ(eng::SortingLayers::IndexOf("Back"), -1);
+    frame();
+    EXPECT_EQ(names(renderer.lastFrame().passes[0].transparent),
+              (std::vector<std::string>{"Plain", "Backdrop", "Far default", "Near default", "Spark"}))
+        << "the backdrop's layer is gone: it draws on Default";
+    eng::SortingLayers::Reset();
 }
 
 TEST_F(RenderTest, TheNullBackendCapturesABlankImageOfItsScreen) {

@@ -24,7 +24,7 @@ protected:
         holder.SetActive(false);
         auto& templates = holder.AddComponent<game::TemplateProvider>();
         templates.templateObject = {"templates/ui/dlg.json", "templates/ui/toaster.json",
-                                    "templates/ui/msgSimple.json"};
+                                    "templates/ui/msgSimple.json", "templates/ui/msgTownLvUp.json"};
         holder.SetActive(true);
         anchor = &eng::GameObject::Create("UIAnchor", canvas->transform());
         auto& r = anchor->AddComponent<eng::RectTransform>();

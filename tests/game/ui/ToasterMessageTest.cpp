@@ -7,6 +7,8 @@
 #include "DialogueFixture.h"
 #include "engine/ui/Text.h"
 #include "game/ui/MsgSimpleText.h"
+#include "game/ui/MsgTownLvUp.h"
+#include "game/ui/VelaTab.h"
 #include "game/ui/ToasterMessage.h"
 
 namespace ui_test {
@@ -114,6 +116,41 @@ TEST_F(ToasterTest, AnyObjectCanBeQueuedAndANullOneIsRefused) {
     EXPECT_EQ(custom.transform().localScale(), glm::vec3(1));
     toaster.SetObject(nullptr);
     EXPECT_TRUE(log.saw("no message"));
+}
+
+// The level-up message from its template, shown through the queue: the mode's name and badge
+// picked by the type, the level counted from 1, the level-up sound when it pops.
+TEST_F(ToasterTest, ALevelUpMessageShowsTheModeAndTheNewLevel) {
+    ToasterMessage& toaster = makeToaster();
+    awake();
+    run(0.6f);
+    game::InstanceOptions options;
+    options.parent = toaster.storeAnchor.get();
+    eng::GameObject* made = game::TemplateProvider::Instance()->InstanceTemplate("msgTownLvUp", options);
+    ASSERT_NE(made, nullptr);
+    auto* msg = made->GetComponent<game::MsgTownLvUp>();
+    ASSERT_NE(msg, nullptr);
+    ASSERT_TRUE(msg->nameTab && msg->imageTab && msg->levelupText);
+    msg->Init(1, 4);
+    toaster.SetObject(made);
+    frames(1);
+    EXPECT_EQ(made->transform().parent(), &toaster.displayAnchor->transform());
+    EXPECT_EQ(msg->levelupText->text, "Lv5");
+    for (game::VelaTab* tab : {msg->nameTab.get(), msg->imageTab.get()})
+        EXPECT_EQ(tab->GetCurrentTab(), 1);
+    auto* names = dynamic_cast<game::VelaTabSelect*>(msg->nameTab.get());
+    ASSERT_NE(names, nullptr);
+    std::vector<bool> shownNames;
+    for (const auto& t : names->tabs)
+        shownNames.push_back(t->activeSelf());
+    EXPECT_EQ(shownNames, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(names->GetCurrentTabObject()->GetComponent<eng::Text>()->text, "Duel");
+    const auto playing = null->playing();
+    EXPECT_NE(std::find(playing.begin(), playing.end(), game::MsgTownLvUp::kSound), playing.end());
+
+    msg->Init(0, 0);
+    EXPECT_EQ(msg->levelupText->text, "Lv1");
+    EXPECT_EQ(names->GetCurrentTabObject()->GetComponent<eng::Text>()->text, "Single");
 }
 
 }  // namespace
