@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "StartupFixture.h"
@@ -25,6 +26,10 @@ struct NoAsking {
     int sdk;
     bool held;
 };
+
+void PrintTo(const NoAsking& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class WithoutAsking : public Startup, public ::testing::WithParamInterface<NoAsking> {};
 
@@ -121,6 +126,18 @@ TEST_F(Startup, AFailingLevelQueryAsksAboutThePermissionItself) {
     EXPECT_TRUE(loader().loading());
 }
 
+TEST_F(Startup, ALoadThatFailsShowsTheStartButtonAgain) {
+    platform.sdk = 22;
+    start();
+    loader().sceneName = "noSuchScene";
+    tapStart();
+    seconds(0.3f);
+    EXPECT_TRUE(log.saw("the scene 'noSuchScene' did not load"));
+    EXPECT_FALSE(loader().loading());
+    EXPECT_TRUE(startButtonShown());
+    EXPECT_EQ(activeScene(), game::kStartSceneName);
+}
+
 class SignIn : public Startup {
 protected:
     SignIn() { platform.sdk = 22; }
@@ -150,6 +167,8 @@ TEST_P(SignInAnswer, OnAndroidTheStartSignsInFirstAndLoadsWhateverTheAnswer) {
     loadToField();
     EXPECT_EQ(activeScene(), game::kShootingFieldSceneName);
     EXPECT_EQ(games.signedIn, GetParam());
+    EXPECT_EQ(games.callsOf("loadAchievements").size(), GetParam() ? 1u : 0u)
+        << "the achievements refresh only after a sign-in";
 }
 
 INSTANTIATE_TEST_SUITE_P(Service, SignInAnswer, ::testing::Bool());
