@@ -16,12 +16,14 @@ bool number(const std::string& text, T& out) {
 const char* usage() {
     return "usage: windrise [--headless] [--frames N] [--screenshot FILE.png] [--scene PATH] [--template "
            "NAME]\n"
-           "                [--size WxH]\n"
+           "                [--start] [--size WxH]\n"
            "  --headless        draw nothing (no window); the scene still runs\n"
            "  --frames N        stop after N frames (with --screenshot and no --frames: 30)\n"
            "  --screenshot F    write the last frame to F as a PNG\n"
            "  --scene PATH      the scene file in the data folder (scenes/demo_field.json)\n"
            "  --template NAME   show one template of the game's assets (items/bw01, fields/bg02, ...)\n"
+           "  --start           start the game: its start scene, whose start button loads the\n"
+           "                    shooting field (nothing plays on it yet)\n"
            "  --size WxH        the window or screen size in pixels (1280x720)\n";
 }
 
@@ -36,6 +38,8 @@ eng::Result<AppOptions> parseOptions(const std::vector<std::string>& args) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--start") {
+            o.start = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

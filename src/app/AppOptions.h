@@ -18,6 +18,7 @@ struct AppOptions {
     std::string screenshot;  // --screenshot FILE: the last frame as a PNG
     std::string scene = kDemoScene;  // --scene PATH, in the data folder
     std::string templateName;        // --template NAME: one template of the assets
+    bool start = false;              // --start: the game's start scene instead of a scene file
     int width = 1280;                // --size WxH
     int height = 720;
     bool help = false;

@@ -1,6 +1,6 @@
 // windrise: opens the game's window (or runs without one), loads a scene and runs it frame
-// by frame until the window closes or the asked-for number of frames is done. Today the
-// scene is the demo field; the game's own scenes replace it as they arrive.
+// by frame until the window closes or the asked-for number of frames is done. The scene is
+// the demo field unless asked for another, a template, or the game's start scene (--start).
 
 #include <chrono>
 #include <cstdio>
@@ -12,6 +12,8 @@
 #include "AppOptions.h"
 #include "DemoLook.h"
 #include "TemplateView.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
@@ -24,6 +26,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
+#include "game/startup/StartupTypes.h"
 
 namespace {
 
@@ -68,15 +71,28 @@ int run(const app::AppOptions& options) {
     eng::SdlInput input;
     if (window) engine.input().setSource(&input);
 
+    // The game's own start: the physics of the field and the sound its managers play.
+    std::unique_ptr<eng::PhysicsWorld> physics;
+    std::unique_ptr<eng::AudioSystem> audio;
+    if (options.start) {
+        physics = std::make_unique<eng::PhysicsWorld>(engine);
+        audio = std::make_unique<eng::AudioSystem>(engine);
+        game::registerGameTypes();
+        game::registerGameScenes(engine.scenes());
+        engine.scenes().LoadScene(0);
+    }
+
     const bool showTemplate = !options.templateName.empty();
-    engine.scenes().registerScene(
-        0, showTemplate ? options.templateName : "Demo Field",
-        showTemplate ? app::templateViewBuilder(options.templateName) : eng::sceneFileBuilder(options.scene));
-    engine.scenes().LoadScene(0);
-    if (eng::Camera* camera = eng::Camera::main(); camera && !showTemplate)
+    if (!options.start) {
+        engine.scenes().registerScene(0, showTemplate ? options.templateName : "Demo Field",
+                                      showTemplate ? app::templateViewBuilder(options.templateName)
+                                                   : eng::sceneFileBuilder(options.scene));
+        engine.scenes().LoadScene(0);
+    }
+    if (eng::Camera* camera = eng::Camera::main(); camera && !showTemplate && !options.start)
         camera->gameObject().AddComponent<app::DemoLook>();
     // The title banner over the demo field; the game's own scenes bring their own UI.
-    if (!showTemplate && options.scene == app::kDemoScene)
+    if (!showTemplate && !options.start && options.scene == app::kDemoScene)
         eng::Template::load("templates/ui/demo_hud.json")->Instantiate();
 
     FrameTimes times;
@@ -100,8 +116,13 @@ int run(const app::AppOptions& options) {
         times.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         return !last && !engine.quitRequested();
     });
+    // The managers' last steps need the sound and physics that go before the engine.
+    engine.world().clearAll();
     std::printf("windrise: %lld frames of %s with %s, %s\n", frames,
-                showTemplate ? options.templateName.c_str() : options.scene.c_str(), drawnWith.c_str(),
+                options.start  ? "the start scene"
+                : showTemplate ? options.templateName.c_str()
+                               : options.scene.c_str(),
+                drawnWith.c_str(),
                 times.summary().c_str());
     return failed ? 1 : 0;
 }

@@ -20,6 +20,10 @@ void ServicePump::add(AdsService& service) {
     polls_.push_back([&service](double realDelta) { service.poll(realDelta); });
 }
 
+void ServicePump::add(PlatformBridge& bridge) {
+    polls_.push_back([&bridge](double realDelta) { bridge.poll(realDelta); });
+}
+
 void ServicePump::animate(float) {
     double realDelta = engine_.time().unscaledDeltaTime();
     for (auto& poll : polls_)

@@ -9,6 +9,7 @@
 #include "engine/scene/EngineSystem.h"
 #include "engine/services/AdsService.h"
 #include "engine/services/GamesService.h"
+#include "engine/services/PlatformBridge.h"
 
 namespace eng {
 
@@ -23,6 +24,7 @@ public:
 
     void add(GamesService& service);
     void add(AdsService& service);
+    void add(PlatformBridge& bridge);
 
     void animate(float dt) override;
 

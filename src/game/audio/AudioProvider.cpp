@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundTable.h"
+#include "game/content/LoaderComponents.h"
 #include "game/profile/SettingData.h"
 
 namespace game {
@@ -77,7 +78,7 @@ void AudioProvider::SettingChanged(const std::string& name) {
 }
 
 void AudioProvider::onCreate() {
-    if (instance_) {
+    if (instance_ || !SceneHoldsTag(gameObject().scene(), kStartSceneTag)) {
         copy_ = true;
         eng::Destroy(&gameObject());
         return;

@@ -1,6 +1,7 @@
 #include "game/content/LoaderComponents.h"
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
@@ -41,6 +42,10 @@ void ContentFolderLoader::onCreate() {
     addLoaders(object, content_.missions);
     addLoaders(object, content_.rivals);
     addLoaders(object, content_.backgrounds);
+}
+
+void describe(eng::TypeBuilder<ContentFolderLoader>& t) {
+    t.name("ContentFolderLoader");
 }
 
 }  // namespace game

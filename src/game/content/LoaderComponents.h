@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/reflect/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/content/ContentFolder.h"
@@ -52,5 +53,8 @@ private:
     ContentFolder content_;
     ContentProblems problems_;
 };
+
+// Placed in a scene file by name; it reads the data folder's content.
+void describe(eng::TypeBuilder<ContentFolderLoader>& t);
 
 }  // namespace game

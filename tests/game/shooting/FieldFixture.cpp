@@ -13,6 +13,7 @@
 #include "game/resources/PoolUtility.h"
 #include "game/resources/ResourceTypes.h"
 #include "game/shooting/ShootingTypes.h"
+#include "game/startup/JumpTo0Scene.h"
 #include "support/RealContent.h"
 
 namespace shooting_test {
@@ -29,6 +30,7 @@ FieldTest::FieldTest() {
     game::TouchEvents::install(&touches);
     game::registerShootingTypes();
     game::registerResourceTypes();
+    eng::registerTypes<game::JumpTo0Scene>();
     eng::registerTypes<game::DataClass>();
     eng::Rng::seedShared(20261223);
     game::PoolUtility::Reset();

@@ -1,0 +1,68 @@
+#include "game/startup/StartupTypes.h"
+
+#include "engine/audio/AudioTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiTypes.h"
+#include "game/art/StandInArt.h"
+#include "game/audio/VelaSoundPop.h"
+#include "game/content/LoaderComponents.h"
+#include "game/match/BridgeActions.h"
+#include "game/match/DataClass.h"
+#include "game/profile/SettingDataTypes.h"
+#include "game/resources/ResourceTypes.h"
+#include "game/services/AdManager.h"
+#include "game/services/ServiceTypes.h"
+#include "game/shooting/ShootingTypes.h"
+#include "game/startup/CheckPlatform.h"
+#include "game/startup/GCCollection.h"
+#include "game/startup/JumpTo0Scene.h"
+#include "game/startup/LoadedScene.h"
+#include "game/startup/SceneTransition.h"
+#include "game/startup/StartSceneData.h"
+#include "game/startup/TemplateAtCreation.h"
+#include "game/ui/CounterTypes.h"
+#include "game/ui/DialogueTypes.h"
+#include "game/ui/EffectTypes.h"
+#include "game/ui/LanguageTypes.h"
+#include "game/ui/UiObjectTypes.h"
+#include "game/ui/WidgetTypes.h"
+
+namespace game {
+
+void registerStartupTypes() {
+    eng::registerTypes<LoadedScene, JumpTo0Scene, SceneTransition, GCCollection, CheckPlatform,
+                       StartSceneData, TemplateAtCreation>();
+}
+
+void registerGameTypes() {
+    eng::registerRenderTypes();
+    eng::registerPhysicsTypes();
+    eng::registerAudioTypes();
+    eng::registerUiTypes();
+    registerUiObjectTypes();
+    registerLanguageTypes();
+    registerWidgetTypes();
+    registerCounterTypes();
+    registerDialogueTypes();
+    registerEffectTypes();
+    registerResourceTypes();
+    registerArtTypes();
+    registerAudioTypes();
+    registerSettingAndAttendanceTypes();
+    registerServiceTypes();
+    registerShootingTypes();
+    registerBridgeActions();
+    eng::registerTypes<DataClass, AdManager, ContentFolderLoader>();
+    registerStartupTypes();
+}
+
+void registerGameScenes(eng::SceneManager& scenes) {
+    scenes.registerScene(0, kStartSceneName, eng::sceneFileBuilder("scenes/start.json"));
+    scenes.registerScene(1, kShootingFieldSceneName, eng::sceneFileBuilder("scenes/shooting_field.json"));
+}
+
+}  // namespace game

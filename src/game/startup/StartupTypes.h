@@ -1,0 +1,20 @@
+#pragma once
+// The game's scenes by build index and the registration of every component their files use.
+
+namespace eng {
+class SceneManager;
+}
+
+namespace game {
+
+inline constexpr const char* kStartSceneName = "startScene";
+inline constexpr const char* kShootingFieldSceneName = "shootingField";
+
+// The start-up's own components.
+void registerStartupTypes();
+// Every component of the game and of the engine that scene and template files name.
+void registerGameTypes();
+// 0 the start scene (data/scenes/start.json), 1 the shooting field.
+void registerGameScenes(eng::SceneManager& scenes);
+
+}  // namespace game

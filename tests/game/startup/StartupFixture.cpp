@@ -1,0 +1,99 @@
+#include "StartupFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/base/Paths.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/Text.h"
+#include "game/profile/SettingData.h"
+#include "game/services/PlatformServices.h"
+#include "game/startup/LoadedScene.h"
+#include "game/startup/StartupTypes.h"
+#include "game/ui/Dialogue.h"
+#include "game/ui/VelaTab.h"
+
+namespace startup_test {
+
+Startup::Startup() : fixtures(std::filesystem::path(__FILE__).parent_path() / "fixtures") {
+    eng::paths::setWritableDir(dir.path());
+    auto store = std::make_unique<eng::MemoryKeyValueStore>();
+    settings = store.get();
+    game::SettingData::UseStore(std::move(store));
+    pump.add(platform);
+    pump.add(games);
+    game::PlatformBridgeSlot::install(&platform);
+    game::GamesServiceSlot::install(&games);
+    game::registerGameTypes();
+    game::registerGameScenes(engine.scenes());
+    engine.scenes().registerScene(2, "copies", eng::sceneFileBuilder("scenes/copies.json", fixtures));
+}
+
+Startup::~Startup() {
+    engine.world().clearAll();
+    game::PlatformBridgeSlot::install(nullptr);
+    game::GamesServiceSlot::install(nullptr);
+}
+
+void Startup::start(float s) {
+    engine.scenes().LoadScene(0);
+    seconds(s);
+}
+
+void Startup::frames(int n) {
+    for (int i = 0; i < n; ++i)
+        frame();
+}
+
+void Startup::seconds(float s) {
+    frames(static_cast<int>(s * 60 + 0.5f));
+}
+
+game::LoadedScene& Startup::loader() const {
+    auto* l = eng::FindObjectOfType<game::LoadedScene>();
+    if (!l) throw std::logic_error("no loading screen");
+    return *l;
+}
+
+game::Dialogue* Startup::dialogue() const {
+    for (game::Dialogue* d : eng::FindObjectsOfType<game::Dialogue>())
+        if (!d->quitting() && !d->killing()) return d;
+    return nullptr;
+}
+
+std::string Startup::dialogueTitle() const {
+    game::Dialogue* d = dialogue();
+    return d && d->titleText ? d->titleText->text : "";
+}
+
+bool Startup::startButtonShown() const {
+    eng::GameObject* button = eng::GameObject::Find("Start Button");
+    return button && button->activeInHierarchy();
+}
+
+namespace {
+// The bar is set in the routines of the frame whose end switches the scene: read it after them.
+class GaugeWatch : public eng::Component {
+public:
+    float* widest = nullptr;
+
+protected:
+    void onLateUpdate() override { *widest = std::max(*widest, transform().localScale().x); }
+};
+}  // namespace
+
+float Startup::loadToField(int limit) {
+    float widest = 0;
+    if (auto* l = eng::FindObjectOfType<game::LoadedScene>())
+        if (eng::GameObject* gauge = l->gaugeObj.get()) gauge->AddComponent<GaugeWatch>().widest = &widest;
+    for (int i = 0; i < limit && activeScene() != game::kShootingFieldSceneName; ++i)
+        frame();
+    return widest;
+}
+
+std::string Startup::activeScene() const {
+    return eng::Engine::current().scenes().activeSceneName();
+}
+
+}  // namespace startup_test
