@@ -3,9 +3,12 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/resources/SceneObjectProvider.h"
 #include "game/resources/VelaAnimateDespawn.h"
+#include "game/resources/SpawnInterval.h"
 #include "game/resources/SpriteProvider.h"
 #include "game/resources/TemplateProvider.h"
 #include "game/resources/VelaDelayedDespawn.h"
+#include "game/resources/VelaResourceAsync.h"
+#include "game/resources/VelaResourceProvider.h"
 #include "game/resources/VelaSimpleDespawn.h"
 #include "game/resources/VelaSimpleEnable.h"
 
@@ -13,8 +16,9 @@ namespace game {
 
 void registerResourceTypes() {
     eng::registerTypes<SceneObjectProvider, TemplateProvider, SpriteProvider, VelaDelayedDespawn,
-                       VelaAnimationDelayedDespawn, VelaSetActiveDelayedDespawn, VelaSimpleDespawn,
-                       VelaSimpleDestroy, VelaSimpleEnable, VelaAnimateDespawn, VelaSimpleAnimateDespawn>();
+                       VelaAnimationDelayedDespawn, VelaSetActiveDelayedDespawn, VelaParticleDelayedDespawn,
+                       VelaSimpleDespawn, VelaSimpleDestroy, VelaSimpleEnable, VelaAnimateDespawn,
+                       VelaSimpleAnimateDespawn, VelaResourceProvider, VelaResourceAsync, SpawnInterval>();
 }
 
 }  // namespace game

@@ -8,6 +8,10 @@
 
 namespace game {
 
+void VelaAnimateDespawn::onCreate() {
+    if (!anim) anim = GetComponent<eng::Animator>();
+}
+
 void VelaAnimateDespawn::Startup() {
     quitting_ = false;
     gameObject().SetActive(true);
@@ -23,8 +27,7 @@ void VelaAnimateDespawn::Kill() {
 
 void VelaAnimateDespawn::Quit() {
     if (quitting_) return;
-    auto* animator = GetComponent<eng::Animator>();
-    if (!animator || !animator->SetTrigger("exitTrigger")) {
+    if (!anim || !anim->SetTrigger("exitTrigger")) {
         QuitEnd();
         return;
     }
@@ -56,6 +59,7 @@ void VelaSimpleAnimateDespawn::onUpdate() {
 
 void describe(eng::TypeBuilder<VelaAnimateDespawn>& t) {
     t.name("VelaAnimateDespawn");
+    t.field("anim", &VelaAnimateDespawn::anim);
     t.field("poolName", &VelaAnimateDespawn::poolName);
     t.method("Quit", static_cast<void (VelaAnimateDespawn::*)()>(&VelaAnimateDespawn::Quit));
     t.method("ActionEnd", &VelaAnimateDespawn::ActionEnd);

@@ -1,12 +1,15 @@
 #pragma once
-// Closes its object with an exit animation: Quit sets the animator's trigger "exitTrigger" and
-// the clip's end (the animation event ActionEnd) finishes the quit, at most once: the object
-// goes back to its pool when the pool holds it as spawned, else it is deactivated. Without an
-// animator on the object (or one whose controller has no such trigger) the quit finishes at once. There is no fallback timer: a clip that never reports
-// its end leaves the object in place.
+// Closes its object with an exit animation: Quit sets the trigger "exitTrigger" of `anim` (the
+// object's own animator unless one is set, taken at creation) and the clip's end (the
+// animation event ActionEnd) finishes the quit, at most once: the object goes back to its pool
+// when the pool holds it as spawned, else it is deactivated. Without an animator (or with one
+// whose controller has no such trigger) the quit finishes at once. There is no fallback timer:
+// a clip that never reports its end leaves the object in place.
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/reflect/Object.h"
 #include "engine/scene/Component.h"
 #include "game/resources/VelaObjectHooks.h"
 
@@ -18,6 +21,7 @@ namespace game {
 
 class VelaAnimateDespawn : public eng::Component, public VelaObjectHooks {
 public:
+    eng::Ref<eng::Animator> anim;
     std::string poolName;
 
     void Startup() override;
@@ -27,6 +31,9 @@ public:
     // The exit clip's end.
     void ActionEnd();
     bool quitting() const { return quitting_; }
+
+protected:
+    void onCreate() override;
 
 private:
     void QuitEnd();

@@ -15,9 +15,20 @@ double gameNow() {
     return eng::Engine::current().time().time();
 }
 
-void setAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool active) {
-    for (const auto& obj : objects)
-        if (obj) obj->SetActive(active);
+eng::GameObject& objectOf(eng::GameObject& obj) {
+    return obj;
+}
+eng::GameObject& objectOf(eng::Component& part) {
+    return part.gameObject();
+}
+
+// The first list's objects on and the second's off.
+template <typename T>
+void switchOver(const std::vector<eng::Ref<T>>& on, const std::vector<eng::Ref<T>>& off) {
+    for (const auto& part : on)
+        if (part) objectOf(*part).SetActive(true);
+    for (const auto& part : off)
+        if (part) objectOf(*part).SetActive(false);
 }
 
 }  // namespace
@@ -54,13 +65,20 @@ void VelaAnimationDelayedDespawn::DelayedQuit(const std::string& pool, float tim
 }
 
 void VelaSetActiveDelayedDespawn::onEnable() {
-    setAll(startObject, true);
-    setAll(endObject, false);
+    switchOver(startObject, endObject);
 }
 
 void VelaSetActiveDelayedDespawn::DelayedQuit(const std::string& pool, float time) {
-    setAll(startObject, false);
-    setAll(endObject, true);
+    switchOver(endObject, startObject);
+    Quit(pool, time);
+}
+
+void VelaParticleDelayedDespawn::onEnable() {
+    switchOver(startRate, quitRate);
+}
+
+void VelaParticleDelayedDespawn::DelayedQuit(const std::string& pool, float time) {
+    switchOver(quitRate, startRate);
     Quit(pool, time);
 }
 
@@ -81,6 +99,12 @@ void describe(eng::TypeBuilder<VelaSetActiveDelayedDespawn>& t) {
     t.name("VelaSetActiveDelayedDespawn").base<VelaDelayedDespawn>();
     t.field("startObject", &VelaSetActiveDelayedDespawn::startObject);
     t.field("endObject", &VelaSetActiveDelayedDespawn::endObject);
+}
+
+void describe(eng::TypeBuilder<VelaParticleDelayedDespawn>& t) {
+    t.name("VelaParticleDelayedDespawn").base<VelaDelayedDespawn>();
+    t.field("startRate", &VelaParticleDelayedDespawn::startRate);
+    t.field("quitRate", &VelaParticleDelayedDespawn::quitRate);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Gives its object back to a pool (or deactivates it) some game seconds after being told to
-// quit. The subclasses first play an exit animation or switch parts of the object on and off.
+// quit. The subclasses first play an exit animation or switch parts of the object (or its
+// particle emitters) on and off.
 // The pool name and delay last given are kept for later quits that give none.
 
 #include <string>
@@ -53,8 +54,22 @@ protected:
     void onEnable() override;
 };
 
+// On enable: the particle curves of every startRate entry on, those of quitRate off; on quit
+// the reverse, then quits, so the emitters fade out before the object goes back. The entries
+// are the particle curve components (or any part of the objects carrying them).
+class VelaParticleDelayedDespawn : public VelaDelayedDespawn {
+public:
+    std::vector<eng::Ref<eng::Component>> startRate;
+    std::vector<eng::Ref<eng::Component>> quitRate;
+    void DelayedQuit(const std::string& poolName, float time) override;
+
+protected:
+    void onEnable() override;
+};
+
 void describe(eng::TypeBuilder<VelaDelayedDespawn>& t);
 void describe(eng::TypeBuilder<VelaAnimationDelayedDespawn>& t);
 void describe(eng::TypeBuilder<VelaSetActiveDelayedDespawn>& t);
+void describe(eng::TypeBuilder<VelaParticleDelayedDespawn>& t);
 
 }  // namespace game

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
+#include "engine/render/MaterialFile.h"
 #include "engine/store/Resources.h"
 
 namespace game {
@@ -22,20 +26,64 @@ std::map<std::string, std::vector<std::string>>& VelaResources::tagCache() {
     return groups;
 }
 
+eng::Resources& VelaResources::files() {
+    return root() ? *root() : eng::Resources::shared();
+}
+
+namespace {
+
+const char* kindName(VelaResourceType type) {
+    switch (type) {
+        case VelaResourceType::Template: return "template";
+        case VelaResourceType::Image: return "image";
+        case VelaResourceType::Texture: return "texture";
+        case VelaResourceType::Material: return "material";
+        case VelaResourceType::SoundClip: return "sound clip";
+    }
+    return "resource";
+}
+
+// Fills the member of the resource's kind; throws (or leaves it empty) when nothing is found.
+void fill(VelaResource& made, eng::Resources& files) {
+    const std::string& path = made.path;
+    switch (made.type) {
+        case VelaResourceType::Template:
+            made.templ = eng::Template::load(path + ".json", files);
+            break;
+        case VelaResourceType::Image:
+            made.texture = eng::Texture::get(path + ".png", files);
+            made.sprite = std::make_shared<Sprite>(
+                Sprite{std::filesystem::path(path).filename().string(), path + ".png", made.texture});
+            break;
+        case VelaResourceType::Texture:
+            made.texture = eng::Texture::get(path + ".png", files);
+            break;
+        case VelaResourceType::Material:
+            made.material = eng::loadMaterial(path, files);
+            break;
+        case VelaResourceType::SoundClip:
+            made.clip = files.load<eng::AudioClip>(path + ".wav", [&](std::string bytes) {
+                return *eng::AudioClip::FromWav(bytes, std::filesystem::path(path).filename().string());
+            });
+            break;
+    }
+}
+
+}  // namespace
+
 VelaResourcePtr VelaResources::read(const std::string& path, VelaResourceType type) {
-    eng::Resources& files = root() ? *root() : eng::Resources::shared();
     auto made = std::make_shared<VelaResource>();
     made->type = type;
     made->path = path;
-    if (type == VelaResourceType::Template) {
-        try {
-            made->templ = eng::Template::load(path + ".json", files);
-        } catch (const std::exception&) {
-            return nullptr;  // the resource cache has said what was wrong
-        }
-    } else {
-        made->bytes = files.loadBytes(path);
-        if (!made->bytes) return nullptr;
+    try {
+        fill(*made, files());
+    } catch (const std::exception& e) {
+        eng::log::error("resources: no " + std::string(kindName(type)) + " \"" + path + "\": " + e.what());
+        return nullptr;
+    }
+    if (!made->templ && !made->texture && !made->material && !made->clip) {
+        eng::log::error("resources: no " + std::string(kindName(type)) + " \"" + path + "\"");
+        return nullptr;
     }
     return made;
 }
@@ -80,7 +128,7 @@ void VelaResources::UnloadAllCache() {
 }
 
 std::size_t VelaResources::UnloadUnusedAssets() {
-    return (root() ? *root() : eng::Resources::shared()).unloadUnusedAssets();
+    return files().unloadUnusedAssets();
 }
 
 bool VelaResources::IsCached(const std::string& path) {

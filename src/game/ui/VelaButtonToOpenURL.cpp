@@ -3,7 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/SystemUrl.h"
 #include "game/content/Localization.h"
-#include "game/ui/RecordListField.h"
+#include "game/core/RecordListField.h"
 
 namespace game {
 

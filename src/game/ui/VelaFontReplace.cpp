@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/Localization.h"
 #include "game/profile/AttendanceHosts.h"
-#include "game/ui/RecordListField.h"
+#include "game/core/RecordListField.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/content/Localization.h"
 #include "game/resources/SpriteProvider.h"
-#include "game/ui/RecordListField.h"
+#include "game/core/RecordListField.h"
 
 namespace game {
 

@@ -51,6 +51,26 @@ TEST_F(AnimateDespawn, WithoutAnAnimatorTheQuitFinishesAtOnce) {
     EXPECT_FALSE(loose.gameObject().activeSelf()) << "in no pool: deactivated";
 }
 
+TEST_F(AnimateDespawn, TheAnimatorToTriggerMayBeAnotherObjects) {
+    auto json = nlohmann::json::parse(R"({"name": "rig", "components": [
+        {"type": "VelaAnimateDespawn", "fields": {"poolName": "fx", "anim": {"ref": "body"}}}],
+        "children": [{"id": "body", "name": "body", "components": [
+            {"type": "Animator", "fields": {"controller": "anim/popup.controller.json"}}]}]})");
+    templ = std::make_shared<eng::Template>(eng::Template::fromJson(json, "rig"));
+    auto& d = *PoolUtility::Spawn("fx", templ)->gameObject().GetComponent<game::VelaAnimateDespawn>();
+    ASSERT_TRUE(d.anim);
+    EXPECT_EQ(&d.anim->gameObject(), &d.transform().Find("body")->gameObject());
+    frames(1);
+    d.Quit();
+    EXPECT_TRUE(d.quitting()) << "the child's exit clip runs";
+    d.ActionEnd();
+    EXPECT_FALSE(PoolUtility::IsSpawned("fx", d.gameObject()));
+
+    auto& own = spawned("animated");
+    ASSERT_TRUE(own.anim) << "its own, taken at creation";
+    EXPECT_EQ(&own.anim->gameObject(), &own.gameObject());
+}
+
 TEST_F(AnimateDespawn, ASelfTimedOneQuitsAfterItsTimeAndNeverForZero) {
     auto make = [](float time) -> game::VelaSimpleAnimateDespawn& {
         auto& o = GameObject::Create("timed");

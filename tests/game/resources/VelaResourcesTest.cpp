@@ -14,9 +14,8 @@ TEST_F(Cache, ALoadIsCachedByPathAndAMissingOneIsCachedAsNone) {
     EXPECT_EQ(dlg->templ->name(), "dlg");
     EXPECT_EQ(VelaResources::Load("templates/dlg", VelaResourceType::Template), dlg);
 
-    auto bytes = VelaResources::Load("templates/door.json", VelaResourceType::Image);
-    ASSERT_NE(bytes, nullptr);
-    EXPECT_FALSE(bytes->bytes->empty());
+    EXPECT_EQ(VelaResources::Load("templates/door", VelaResourceType::Image), nullptr)
+        << "a template file is no picture";
 
     EXPECT_EQ(VelaResources::Load("templates/none", VelaResourceType::Template), nullptr);
     EXPECT_TRUE(VelaResources::IsCached("templates/none")) << "a miss is remembered";
