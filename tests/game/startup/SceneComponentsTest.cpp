@@ -56,14 +56,14 @@ TEST_F(SceneComponents, ThePlatformPanelShowsGoogleFromTheStartAndIOSForAnyOther
 }
 
 TEST_F(SceneComponents, TheCleanUpEmptiesTheResourceCacheEachTimeItIsEnabled) {
-    const std::string path = "config.json";
-    ASSERT_NE(game::VelaResources::Load(path, game::VelaResourceType::Texture, "ui"), nullptr);
+    const std::string path = "materials/bs01";
+    ASSERT_NE(game::VelaResources::Load(path, game::VelaResourceType::Material, "ui"), nullptr);
     ASSERT_TRUE(game::VelaResources::IsCached(path));
     auto& holder = eng::GameObject::Create("Clean Up");
     holder.AddComponent<game::GCCollection>();
     EXPECT_FALSE(game::VelaResources::IsCached(path));
     holder.SetActive(false);
-    game::VelaResources::Load(path, game::VelaResourceType::Texture);
+    game::VelaResources::Load(path, game::VelaResourceType::Material);
     holder.SetActive(true);
     EXPECT_FALSE(game::VelaResources::IsCached(path)) << "again on the next enabling";
 }
