@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "game/content/ItemOriginalData.h"
 #include "game/profile/UserData.h"
@@ -12,6 +13,10 @@ namespace {
 
 constexpr ItemType kTypes[kTypeCount] = {ItemType::bow,    ItemType::arrow, ItemType::bowString,
                                          ItemType::quiver, ItemType::glove, ItemType::character};
+
+bool listed(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 
@@ -62,18 +67,18 @@ bool BuyInShop(UserData& profile, const ItemOriginalData& item, float dcRate) {
     return true;
 }
 
+bool CanEquip(const UserData& profile, const ItemOriginalData& item) {
+    return listed(profile.purchasedItem, item.id);
+}
+
 int ShopStateEntry(const UserData& profile, const ItemOriginalData& item) {
-    const auto& owned = profile.purchasedItem;
-    if (item.itemType == ItemType::arrow && std::find(owned.begin(), owned.end(), item.id) != owned.end())
-        return kOwnedArrowEntry;
+    if (item.itemType == ItemType::arrow && listed(profile.purchasedItem, item.id)) return kOwnedArrowEntry;
     return profile.GetCurrentItemState(item.id);
 }
 
 int SlotState(const UserData& profile, const std::string& id) {
-    const auto& equipped = profile.currentEquippedItem;
-    if (std::find(equipped.begin(), equipped.end(), id) != equipped.end()) return kSlotEquipped;
-    const auto& owned = profile.purchasedItem;
-    if (std::find(owned.begin(), owned.end(), id) != owned.end()) return kSlotOwned;
+    if (listed(profile.currentEquippedItem, id)) return kSlotEquipped;
+    if (listed(profile.purchasedItem, id)) return kSlotOwned;
     return kSlotForSale;
 }
 

@@ -47,6 +47,8 @@ bool CanBuyInShop(const UserData& profile, const ItemOriginalData& item);
 // (a second time for an arrow already owned) and equips it unless it is an arrow. False,
 // changing nothing, when the price cannot be paid.
 bool BuyInShop(UserData& profile, const ItemOriginalData& item, float dcRate);
+// Whether the item may be equipped: only what is owned, so no button equips gear for free.
+bool CanEquip(const UserData& profile, const ItemOriginalData& item);
 // The equipment shop's state panel: the item state (0 for sale, 1 locked, 2 owned,
 // 3 equipped), except that an owned arrow, equipped or not, is kOwnedArrowEntry.
 int ShopStateEntry(const UserData& profile, const ItemOriginalData& item);

@@ -126,7 +126,7 @@ int EquipShop::GetCurrentItemState() const {
 void EquipShop::ButtonAct_Equip() {
     const ItemOriginalData* item = currentItem();
     UserData* profile = shopparts::liveProfile();
-    if (!item || !profile) return;
+    if (!item || !profile || !shop::CanEquip(*profile, *item)) return;
     profile->EquipItem(item->id);
     UpdateCurrentItem();
 }

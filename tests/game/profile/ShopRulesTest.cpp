@@ -125,10 +125,13 @@ TEST_F(ShopRules, StatePanelEntries) {
     EXPECT_EQ(shop::ShopStateEntry(user, item("bw02")), 2);
 }
 
-TEST_F(ShopRules, TheShopSellsGearForSaleAndArrowsAgain) {
+TEST_F(ShopRules, TheShopSellsGearForSaleAndArrowsAgainAndEquipsOnlyWhatIsOwned) {
     user.purchasedItem.push_back("aw04");
     for (const char* id : {"bw02", "aw01", "aw04", "aw05"}) EXPECT_TRUE(shop::CanBuyInShop(user, item(id))) << id;
     for (const char* id : {"bw01", "bw03", "ch01"}) EXPECT_FALSE(shop::CanBuyInShop(user, item(id))) << id;
+    // Only what is owned is equipped.
+    for (const char* id : {"bw01", "aw04"}) EXPECT_TRUE(shop::CanEquip(user, item(id))) << id;
+    for (const char* id : {"bw02", "aw05"}) EXPECT_FALSE(shop::CanEquip(user, item(id))) << id;
 }
 
 TEST_F(ShopRules, InMatchSwitchUsesUpTheConsumableArrowInUse) {

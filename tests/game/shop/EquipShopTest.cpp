@@ -136,14 +136,16 @@ TEST_F(EquipShopTest, ArrowsAreBoughtAgainAndEquippedByHand) {
     EXPECT_EQ(profile().GetEquipItemFromType(ItemType::arrow), "aw03");
 }
 
-TEST_F(EquipShopTest, LockedGearIsNotSold) {
-    open(ItemType::bow);
+TEST_F(EquipShopTest, LockedGearIsNotSoldAndGearNotOwnedIsNotEquipped) {
+    game::EquipShop& shop = open(ItemType::bow);
     tap(kNext);
     tap(kNext);  // bw03 needs bw02
     EXPECT_EQ(stateEntry(), 1);
-    shopScreen->GetComponent<game::EquipShop>()->ButtonAct_Purchase();
+    shop.ButtonAct_Purchase();
+    shop.ButtonAct_Equip();
     EXPECT_EQ(profile().CoinNum(), 2000);
     EXPECT_EQ(openDialogue(), nullptr);
+    EXPECT_EQ(profile().GetEquipItemFromType(ItemType::bow), "bw01");
 }
 
 TEST_F(EquipShopTest, BackClosesTheShopSavesAndReopensTheRoom) {

@@ -18,6 +18,7 @@
 #include "game/content/ItemOriginalData.h"
 #include "game/match/DataClass.h"
 #include "game/profile/ProfileStore.h"
+#include "game/profile/StoreFixture.h"
 #include "game/profile/UserData.h"
 #include "game/profile/VelaFileManager.h"
 #include "game/shop/ShopTypes.h"
@@ -33,7 +34,7 @@ protected:
     Shop() {
         game::registerShopTypes();
         eng::registerType<game::DataClass>();
-        useOwnFileStore();
+        profiletest::useFreshFileStore(dir / "writable");
         const game::AppData& content = testsupport::realContent();
         game::installStandInArt(eng::Resources::shared(), game::RegisteredContent());
 
@@ -97,15 +98,6 @@ protected:
     eng::GameObject* inMatch = nullptr;
 
 private:
-    void useOwnFileStore() {
-        eng::paths::setWritableDir(dir / "writable");
-        game::VelaFileManager::setInternalDir({});
-        game::VelaFileManager::setDefaultCopyDir({});
-        game::VelaFileManager::setCipher(std::nullopt);
-        game::VelaFileManager::userID.clear();
-        game::VelaFileManager::ClearCache();
-        game::VelaFileManager::RegisterStoredTypes();
-    }
     static game::InstanceOptions under(eng::GameObject* parent) {
         game::InstanceOptions options;
         options.parent = parent;
