@@ -9,6 +9,8 @@
 
 #include "ShopFixture.h"
 #include "game/profile/ShopRules.h"
+#include "engine/fsm/FsmHosts.h"
+#include "game/shop/CharOutfit.h"
 #include "game/shop/ItemShopInGame.h"
 #include "game/shop/ItemSlotInGame.h"
 #include "game/shop/ShopHosts.h"
@@ -140,6 +142,35 @@ TEST_F(ItemShopInGameTest, AnArrowThatCannotBePaidShowsTheMessageForTheSalePrice
     EXPECT_EQ(arrow(), "aw01");
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(storyboard->activeStateName(), "itemShop");
+}
+
+// Notes what is played on which object.
+class NotedAnimations : public eng::AnimationHost {
+public:
+    bool play(eng::GameObject& object, const std::string& state) override {
+        played.push_back(object.name() + ":" + state);
+        return true;
+    }
+    std::vector<std::string> played;
+};
+
+TEST_F(ItemShopInGameTest, ANewArrowIsPutInTheFirstPersonHandAndShown) {
+    auto& arms = eng::GameObject::Create("FirstPerson");
+    arms.SetActive(false);
+    eng::GameObject::Create(game::CharOutfit::kArrowPoint, arms.transform());
+    auto& outfit = arms.AddComponent<game::CharOutfit>();
+    arms.SetActive(true);
+    data->gameData.current1stModel = &arms;
+    NotedAnimations animations;
+    eng::AnimationHost* before = eng::AnimationHost::current();
+    eng::AnimationHost::install(&animations);
+
+    open();
+    tap(slotOf("aw02"));
+    eng::AnimationHost::install(before);
+    ASSERT_TRUE(outfit.arrowObj);
+    EXPECT_EQ(outfit.arrowObj->name(), modelName("items/aw02") + "(clone)");
+    EXPECT_EQ(animations.played, std::vector<std::string>{"FirstPerson:aimReady"});
 }
 
 TEST_F(ItemShopInGameTest, ClosingResumesTheMatch) {

@@ -59,6 +59,9 @@ protected:
         frames(1);
     }
     ~Shop() override {
+        // A shop closing saves: let it do so while the test's folder is still there.
+        for (eng::GameObject* screen : {shopScreen, room, inMatch})
+            if (screen) screen->SetActive(false);
         game::VelaFileManager::ClearCache();
         eng::paths::setWritableDir({});
     }
