@@ -112,6 +112,7 @@ TEST_F(ItemShopInGameTest, LeavingAConsumableArrowAsksFirst) {
     game::Dialogue* dlg = openDialogue();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->titleText->text, loc("alreadyUseItem"));
+    EXPECT_EQ(dlg->messageText->text, loc("alreadyUseItemDesc"));
     EXPECT_TRUE(dlg->iconImage->gameObject().activeSelf());
     run(0.5f);
     tap(kNo);
