@@ -1,5 +1,6 @@
 #include "game/shop/ShopTypes.h"
 
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/shop/BowOutfit.h"
 #include "game/shop/CharOutfit.h"
@@ -21,6 +22,8 @@
 namespace game {
 
 void registerShopTypes() {
+    // The room's gear is touched through its colliders.
+    eng::registerPhysicsTypes();
     registerDialogueTypes();
     registerWidgetTypes();
     eng::registerTypes<VelaCostControl, ItemOptSlot, EquipRoomCamControl, EquipRoomObj, EquipShopObj,

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
-#include "engine/physics/Colliders.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/shop/EquipRoom.h"
@@ -113,27 +111,21 @@ TEST_F(EquipRoomTest, TheShopOpensOnTheChosenTypeAtTheEquippedItem) {
 }
 
 TEST_F(EquipRoomTest, TouchingAPieceOfGearOpensItsShop) {
-    eng::PhysicsWorld physics(engine);
     enter();
-    // A quiver on the display, right in front of the room camera.
-    eng::GameObject* camera = cam().camObject.get();
-    auto& gear = eng::GameObject::Create("quiverGear");
-    gear.transform().setPosition(camera->transform().position() + camera->transform().forward() * 3.0f);
-    gear.AddComponent<eng::BoxCollider>();
-    auto& select = gear.AddComponent<game::EquipRoomItemSelect>();
-    select.camObject = camera;
-    select.type = ItemType::quiver;
-    frames(2);
+    // Where the quiver's shelf is seen from the room camera at the full shot.
+    const auto& camera = *cam().camObject->GetComponent<eng::Camera>();
+    const glm::vec3 shelf = named("equipRoomObj")->transform().Find("ShelfQuiver")->position();
+    const glm::vec2 onScreen = glm::vec2(camera.WorldToScreenPoint(shelf + glm::vec3(0, 0.3f, 0)));
+    const auto touch = [this](glm::vec2 at) {
+        input.touchBegin(0, at);
+        frames(1);
+        input.touchEnd(0, at);
+        frames(1);
+    };
     // A touch on a button is the UI's, whatever lies behind it.
-    input.touchBegin(0, glm::vec2(640, 360) + kBack);
-    frames(1);
-    input.touchEnd(0, glm::vec2(640, 360) + kBack);
-    frames(1);
+    touch(glm::vec2(640, 360) + kBack);
     EXPECT_FALSE(shopScreen->activeSelf());
-    input.touchBegin(0, {640, 360});
-    frames(1);
-    input.touchEnd(0, {640, 360});
-    frames(1);
+    touch(onScreen);
     EXPECT_EQ(data->gameData.currentItemSelectedType, ItemType::quiver);
     EXPECT_TRUE(shopScreen->activeSelf());
 }

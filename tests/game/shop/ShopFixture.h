@@ -12,6 +12,7 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/base/Paths.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Template.h"
 #include "engine/store/Resources.h"
 #include "game/art/StandInArt.h"
@@ -92,6 +93,7 @@ protected:
         "states": [{"name": "itemShop", "transitions": {"BACK": "aim"}}, {"name": "aim"}]})";
 
     testing_store::TempDir dir;
+    eng::PhysicsWorld physics{engine};
     game::DataClass* data = nullptr;
     eng::StateMachine* storyboard = nullptr;
     game::ToasterMessage* toaster = nullptr;
