@@ -7,8 +7,6 @@
 
 namespace game {
 
-namespace {
-// GameControl's "fsm" field: the component carrying the controller machine.
 eng::StateMachine* controllerMachine() {
     const eng::TypeInfo* type = eng::TypeRegistry::shared().find("GameControl");
     eng::Object* control = type ? findBridgeTarget(*type) : nullptr;
@@ -20,7 +18,6 @@ eng::StateMachine* controllerMachine() {
     auto* carrier = dynamic_cast<eng::StateMachineComponent*>(ref.get());
     return carrier ? carrier->machine() : nullptr;
 }
-}  // namespace
 
 void PMButtonToBack::ButtonAct() {
     eng::StateMachine* machine = controllerMachine();

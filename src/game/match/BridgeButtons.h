@@ -13,7 +13,14 @@
 
 #include "engine/scene/Component.h"
 
+namespace eng {
+class StateMachine;
+}
+
 namespace game {
+
+// The controller machine: the one GameControl's "fsm" field carries; null without either.
+eng::StateMachine* controllerMachine();
 
 class PMButtonToBack : public eng::Component {
 public:

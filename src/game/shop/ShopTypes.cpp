@@ -1,0 +1,34 @@
+#include "game/shop/ShopTypes.h"
+
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "game/shop/BowOutfit.h"
+#include "game/shop/CharOutfit.h"
+#include "game/shop/EquipRoom.h"
+#include "game/shop/EquipRoomCamControl.h"
+#include "game/shop/EquipRoomItemSelect.h"
+#include "game/shop/EquipRoomObj.h"
+#include "game/shop/EquipShop.h"
+#include "game/shop/EquipShopObj.h"
+#include "game/shop/ItemOptSlot.h"
+#include "game/shop/ItemShopInGame.h"
+#include "game/shop/ItemSlotInGame.h"
+#include "game/shop/LocalizedText.h"
+#include "game/shop/ShopPanels.h"
+#include "game/shop/VelaCostControl.h"
+#include "game/ui/DialogueTypes.h"
+#include "game/ui/WidgetTypes.h"
+
+namespace game {
+
+void registerShopTypes() {
+    // The room's gear is touched through its colliders.
+    eng::registerPhysicsTypes();
+    registerDialogueTypes();
+    registerWidgetTypes();
+    eng::registerTypes<VelaCostControl, ItemOptSlot, EquipRoomCamControl, EquipRoomObj, EquipShopObj,
+                       EquipRoomItemSelect, EquipRoom, EquipShop, ItemSlotInGame, ItemShopInGame, CharOutfit,
+                       BowOutfit, SalePopup, LocalizedText, BonusInfo, BonusShopBtn, ShopFreeSlot>();
+}
+
+}  // namespace game
