@@ -185,7 +185,9 @@ TEST_F(EffectTest, AUiObjectHoversAboutItsAnchoredPosition) {
     rect.anchoredPosition = {-100, 0};
     h.initPosEveryEnable = true;
     o.SetActive(true);
-    EXPECT_EQ(h.initPos, glm::vec3(-100, 0, 7));
+    // z went through the tween's float arithmetic while it ran, so only nearly 7.
+    EXPECT_EQ(glm::vec2(h.initPos), glm::vec2(-100, 0));
+    EXPECT_NEAR(h.initPos.z, 7, 1e-4);
     frames(1, 0.1f);
     EXPECT_LE(std::abs(rect.anchoredPosition.x + 100), 5.0f);
 }
