@@ -15,6 +15,7 @@
 #include "game/shop/ItemSlotInGame.h"
 #include "game/shop/LocalizedText.h"
 #include "game/shop/ShopPanels.h"
+#include "game/shop/UiWidgetHost.h"
 #include "game/shop/VelaCostControl.h"
 #include "game/ui/DialogueTypes.h"
 #include "game/ui/WidgetTypes.h"
@@ -28,7 +29,7 @@ void registerShopTypes() {
     registerWidgetTypes();
     eng::registerTypes<VelaCostControl, ItemOptSlot, EquipRoomCamControl, EquipRoomObj, EquipShopObj,
                        EquipRoomItemSelect, EquipRoom, EquipShop, ItemSlotInGame, ItemShopInGame, CharOutfit,
-                       BowOutfit, SalePopup, LocalizedText, BonusInfo, BonusShopBtn, ShopFreeSlot>();
+                       BowOutfit, SalePopup, LocalizedText, BonusInfo, BonusShopBtn, ShopFreeSlot, UiWidgetHost>();
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shooting/ShootingTypes.h"
+#include "game/shop/ShopTypes.h"
 #include "game/startup/CheckPlatform.h"
 #include "game/startup/GCCollection.h"
 #include "game/startup/JumpTo0Scene.h"
@@ -55,6 +56,7 @@ void registerGameTypes() {
     registerSettingAndAttendanceTypes();
     registerServiceTypes();
     registerShootingTypes();
+    registerShopTypes();
     registerBridgeActions();
     eng::registerTypes<DataClass, AdManager, ContentFolderLoader>();
     registerStartupTypes();

@@ -10,7 +10,10 @@
 #include "game/shop/ItemOptSlot.h"
 #include "game/shop/ShopHosts.h"
 #include "game/shop/ShopPanels.h"
+#include "engine/store/LogCapture.h"
+#include "game/shop/UiWidgetHost.h"
 #include "game/shop/VelaCostControl.h"
+#include "game/ui/DialogueCost.h"
 
 namespace shop_test {
 namespace {
@@ -155,6 +158,39 @@ TEST_F(ShopWidgetsTest, InMatchButtonsFollowTheZoomAndTheDuelBonus) {
         EXPECT_EQ(buttons.scoreBonusBtn->activeSelf(), c.bonusShown);
     }
     game::ShopMatchHost::install(nullptr);
+}
+
+TEST_F(ShopWidgetsTest, TheWidgetHostDrawsPricesTextsAndButtonsWhileEnabled) {
+    auto& host = make<game::UiWidgetHost>("Widgets");
+    ASSERT_EQ(game::WidgetHost::current(), &host);
+
+    // A priced question shows its price in its cost display through the host.
+    auto& cost = make<game::VelaCostControl>("Cost");
+    cost.amountText = &labelUnder(cost);
+    cost.costType = &imageUnder(cost);
+    auto& question = make<game::DialogueCost>("Buy");
+    question.costControl = &cost.gameObject();
+    question.Init("title", "", "message", "yes", "no", VelaCost(VelaCostType::gold, 1200), nullptr);
+    EXPECT_EQ(cost.amountText->text, "1,200");
+
+    eng::Text& label = labelUnder(host);
+    host.SetText(label.gameObject(), "DAY 3");
+    EXPECT_EQ(label.text, "DAY 3");
+    auto& button = make<eng::Button>("Claim");
+    auto& picture = button.gameObject().AddComponent<eng::UIImage>();
+    host.SetButton(button.gameObject(), false, "builtin/checker");
+    EXPECT_FALSE(button.interactable());
+    EXPECT_EQ(picture.texture, "builtin/checker");
+
+    // Objects without the widget are logged and left alone.
+    testing_store::LogCapture log;
+    host.SetText(button.gameObject(), "x");
+    host.ShowCost(label.gameObject(), VelaCost(VelaCostType::gold, 1));
+    EXPECT_TRUE(log.saw("Claim: no Text"));
+    EXPECT_TRUE(log.saw("Text: no VelaCostControl"));
+
+    host.gameObject().SetActive(false);
+    EXPECT_EQ(game::WidgetHost::current(), nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/services/ScoreUpload.h"
 #include "game/services/SocialManager.h"
 #include "game/services/VelaAchievementManager.h"
+#include "game/shop/UiWidgetHost.h"
 #include "game/startup/LoadedScene.h"
 #include "game/startup/StartupTypes.h"
 
@@ -53,6 +54,8 @@ TEST_F(Startup, TheStartSceneBringsUpEveryManagerOnceWithTheRealData) {
     EXPECT_FALSE(game::ItemOriginalData::list.empty()) << "the content loaders registered";
     EXPECT_FALSE(m.data->appData.reqWinPerLevel.empty()) << "the tuning record reached the data singleton";
     EXPECT_NE(game::VelaAchievementManager::Instance(), nullptr);
+    EXPECT_TRUE(survives(dynamic_cast<game::UiWidgetHost*>(game::WidgetHost::current())))
+        << "prices, texts and buttons of the rules are drawn";
     EXPECT_EQ(game::Localization::shared().get("storage"), "Storage");
     EXPECT_FALSE(startButtonShown()) << "the wait is one second";
     EXPECT_EQ(eng::GameObject::Find("Effect"), nullptr);
