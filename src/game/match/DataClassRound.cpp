@@ -153,19 +153,10 @@ void DataClass::EndRound(bool isCleared) {
     SaveUserData();
 }
 
-namespace {
-
-void removeOwned(UserData& profile, const std::string& id) {
-    auto& owned = profile.purchasedItem;
-    owned.erase(std::remove(owned.begin(), owned.end(), id), owned.end());
-}
-
-}  // namespace
-
 void DataClass::ConsumeArrowEachShot() {
     if (!userData_ || userData_->GetEquipItemFromType(ItemType::arrow) != kOneShotArrow) return;
     userData_->EquipItem(ItemOriginalData::kBasicArrow);
-    removeOwned(*userData_, kOneShotArrow);
+    userData_->RemoveOnePurchased(kOneShotArrow);
     UpdateFinalOption();
     gameData.OnItemEquipChange.doAction();
 }
@@ -175,7 +166,7 @@ void DataClass::ConsumeArrowEndRound() {
     std::string equipped = userData_->GetEquipItemFromType(ItemType::arrow);
     if (std::find(kOneRoundArrows.begin(), kOneRoundArrows.end(), equipped) == kOneRoundArrows.end()) return;
     userData_->EquipItem(ItemOriginalData::kBasicArrow);
-    removeOwned(*userData_, equipped);
+    userData_->RemoveOnePurchased(equipped);
 }
 
 }  // namespace game

@@ -89,9 +89,7 @@ bool ConsumableArrowInUse(const UserData& profile) {
 
 void UseUpArrowInUse(UserData& profile) {
     if (!ConsumableArrowInUse(profile)) return;
-    auto& owned = profile.purchasedItem;
-    auto it = std::find(owned.begin(), owned.end(), profile.GetEquipItemFromType(ItemType::arrow));
-    if (it != owned.end()) owned.erase(it);
+    profile.RemoveOnePurchased(profile.GetEquipItemFromType(ItemType::arrow));
 }
 
 void SwitchArrow(UserData& profile, const std::string& id) {

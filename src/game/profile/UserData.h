@@ -86,6 +86,8 @@ struct UserData {
     // std::invalid_argument for an id that is not registered.
     void EquipItem(const std::string& id);
     void RemoveAllEquipItemByType(ItemType type);
+    // Each purchase of a consumable arrow adds one copy: using one up takes one copy away.
+    void RemoveOnePurchased(const std::string& id);
     // 3 equipped, 2 owned, 0 available to buy, 1 locked behind its unlockReqItem. Throws
     // std::invalid_argument for an id that is not registered.
     int GetCurrentItemState(const std::string& id) const;

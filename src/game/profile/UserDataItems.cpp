@@ -54,6 +54,11 @@ void UserData::RemoveAllEquipItemByType(ItemType type) {
               ids.end());
 }
 
+void UserData::RemoveOnePurchased(const std::string& id) {
+    auto it = std::find(purchasedItem.begin(), purchasedItem.end(), id);
+    if (it != purchasedItem.end()) purchasedItem.erase(it);
+}
+
 int UserData::GetCurrentItemState(const std::string& id) const {
     const ItemOriginalData& item = registered(id);
     if (contains(currentEquippedItem, id)) return 3;

@@ -157,13 +157,14 @@ TEST_F(DataClassTest, OneShotAndOneRoundArrowsAreTakenBackForTheBasicArrow) {
     EXPECT_EQ(g.GetFinalOptionAmt(game::ItemOptionType::BullsShot), 0);
     EXPECT_EQ(equipChanges, 1);
 
-    profile().purchasedItem.push_back("aw04");
+    profile().purchasedItem.insert(profile().purchasedItem.end(), {"aw04", "aw04"});  // bought twice
     profile().EquipItem("aw04");
     data->ConsumeArrowEachShot();  // not a one-shot arrow
     EXPECT_EQ(profile().GetEquipItemFromType(game::ItemType::arrow), "aw04");
     data->ConsumeArrowEndRound();
     EXPECT_EQ(profile().GetEquipItemFromType(game::ItemType::arrow), "aw01");
-    EXPECT_EQ(std::count(profile().purchasedItem.begin(), profile().purchasedItem.end(), "aw04"), 0);
+    EXPECT_EQ(std::count(profile().purchasedItem.begin(), profile().purchasedItem.end(), "aw04"), 1)
+        << "only the copy used this round is gone";
     EXPECT_EQ(equipChanges, 1);
     data->ConsumeArrowEndRound();  // the basic arrow stays
     EXPECT_NE(std::count(profile().purchasedItem.begin(), profile().purchasedItem.end(), "aw01"), 0);
