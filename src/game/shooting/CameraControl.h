@@ -1,0 +1,53 @@
+#pragma once
+// The main camera's own animations: turbo in and out (animator triggers) with the matching
+// particle-rate variant (0 normal, 1 turbo).
+
+#include "engine/reflect/Object.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+class Animator;
+class GameObject;
+}
+
+namespace game {
+
+class VelaTab;
+
+class CameraControl : public eng::Component {
+public:
+    // The one enabled last while a data singleton lives; null once it is gone.
+    static CameraControl* Instance();
+
+    eng::Ref<VelaTab> turboPtcRateTab;
+    eng::Ref<eng::Animator> anim;
+
+    void TurboMode(bool on);
+
+protected:
+    void onEnable() override;
+    void onDestroy() override;
+};
+
+// The title scene's camera, which the match controller switches for the title animation.
+class TitleCamControl : public eng::Component {
+public:
+    static TitleCamControl* Instance();
+
+    eng::Ref<eng::GameObject> camObject;
+
+    // Turns the camera of camObject on or off.
+    void SetCameraEnabled(bool on);
+    // The title's blur is not drawn; these keep the callers' names and do nothing.
+    void StartBlur() {}
+    void EndBlur() {}
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+};
+
+void describe(eng::TypeBuilder<CameraControl>& t);
+void describe(eng::TypeBuilder<TitleCamControl>& t);
+
+}  // namespace game
