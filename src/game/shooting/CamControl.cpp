@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "game/audio/VelaUtilitySound.h"
 #include "game/shooting/BowMoveControl.h"
+#include "game/shooting/CamRigParts.h"
 #include "game/shooting/MatchLink.h"
 #include "game/shooting/TargetCenter.h"
 #include "game/ui/VelaTab.h"
@@ -22,23 +23,18 @@ namespace {
 
 constexpr float kFallbackDistance = 30;
 
-eng::Ref<CamControl>& instanceSlot() {
-    static eng::Ref<CamControl> slot;
-    return slot;
-}
-
 }  // namespace
 
 CamControl* CamControl::Instance() {
-    return instanceSlot().get();
+    return InstanceSlot<CamControl>().get();
 }
 
 void CamControl::onCreate() {
-    instanceSlot() = this;
+    InstanceSlot<CamControl>() = this;
 }
 
 void CamControl::onDestroy() {
-    if (Instance() == this) instanceSlot() = nullptr;
+    if (Instance() == this) InstanceSlot<CamControl>() = nullptr;
 }
 
 void CamControl::onEnable() {

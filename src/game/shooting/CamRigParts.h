@@ -1,7 +1,10 @@
 #pragma once
-// What the shot-camera rigs share: the fired arrow, taking a pose, playing a rig's clip.
+// What the shot-camera pieces share: the fired arrow, taking a pose, playing a rig's clip, the
+// slot of a single instance.
 
 #include <string>
+
+#include "engine/reflect/Object.h"
 
 namespace eng {
 class GameObject;
@@ -18,5 +21,12 @@ void TakePose(eng::Transform& to, const eng::Transform& from);
 void PlayRigAnimation(eng::GameObject& rig, const std::string& state);
 // Game seconds since start.
 float GameNow();
+
+// The slot of a camera piece's single instance; a destroyed one reads null.
+template <typename T>
+eng::Ref<T>& InstanceSlot() {
+    static eng::Ref<T> slot;
+    return slot;
+}
 
 }  // namespace game

@@ -7,7 +7,6 @@
 
 namespace eng {
 class Animator;
-class GameObject;
 }
 
 namespace game {
@@ -29,25 +28,6 @@ protected:
     void onDestroy() override;
 };
 
-// The title scene's camera, which the match controller switches for the title animation.
-class TitleCamControl : public eng::Component {
-public:
-    static TitleCamControl* Instance();
-
-    eng::Ref<eng::GameObject> camObject;
-
-    // Turns the camera of camObject on or off.
-    void SetCameraEnabled(bool on);
-    // The title's blur is not drawn; these keep the callers' names and do nothing.
-    void StartBlur() {}
-    void EndBlur() {}
-
-protected:
-    void onCreate() override;
-    void onDestroy() override;
-};
-
 void describe(eng::TypeBuilder<CameraControl>& t);
-void describe(eng::TypeBuilder<TitleCamControl>& t);
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/shooting/CamPosRotBind.h"
 #include "game/shooting/CamScreenMarkers.h"
 #include "game/shooting/CameraControl.h"
+#include "game/shooting/TitleCamControl.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/ui/VelaTab.h"
@@ -158,7 +159,7 @@ TEST_F(CameraView, ScreenMarkersSitWhereTheWorldCameraSeesTheirObjects) {
     EXPECT_NEAR(targetMark.transform().localPosition().y, (seen.y - 0.5f) * 8 / 2, 1e-3f);
 }
 
-TEST_F(CameraView, TheTargetMarkerWaitsForATargetAndTheTurboSwitchesTheParticleVariant) {
+TEST_F(CameraView, TheTargetMarkerWaitsForATargetTheTurboSwitchesTheParticleVariantAndTheTitleCameraSwitches) {
     game::TargetProvider::Instance()->ClearAllTarget();
     run(0.04f);
     auto& uiEye = eng::GameObject::Create("UI Camera");
@@ -188,6 +189,17 @@ TEST_F(CameraView, TheTargetMarkerWaitsForATargetAndTheTurboSwitchesTheParticleV
     EXPECT_TRUE(tab.tabs[1]->activeSelf());
     turbo.TurboMode(false);
     EXPECT_TRUE(tab.tabs[0]->activeSelf());
+
+    // The title camera is switched by whoever runs the title.
+    auto& title = eng::GameObject::Create("title").AddComponent<game::TitleCamControl>();
+    auto& titleEye = eng::GameObject::Create("title camera");
+    title.camObject = &titleEye;
+    auto& titleCam = titleEye.AddComponent<eng::Camera>();
+    EXPECT_EQ(game::TitleCamControl::Instance(), &title);
+    title.SetCameraEnabled(false);
+    EXPECT_FALSE(titleCam.enabled());
+    title.SetCameraEnabled(true);
+    EXPECT_TRUE(titleCam.enabled());
 }
 
 }  // namespace
