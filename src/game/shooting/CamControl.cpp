@@ -128,11 +128,17 @@ void CamControl::WideShot() {
     jumpTo(kWideFov);
 }
 
-void CamControl::ForceFov(float fov) {
+namespace {
+float checkedFov(float fov, const char* what) {
     if (!(fov > 0 && fov < 180))
-        throw std::invalid_argument("CamControl.ForceFov: " + std::to_string(fov) +
+        throw std::invalid_argument(std::string("CamControl.") + what + ": " + std::to_string(fov) +
                                     " is no field of view (above 0, below 180 degrees)");
-    jumpTo(fov);
+    return fov;
+}
+}  // namespace
+
+void CamControl::ForceFov(float fov) {
+    jumpTo(checkedFov(fov, "ForceFov"));
 }
 
 void describe(eng::TypeBuilder<CamControl>& t) {
@@ -141,7 +147,9 @@ void describe(eng::TypeBuilder<CamControl>& t) {
     t.field("bmc", &CamControl::bmc);
     t.field("animTab", &CamControl::animTab);
     t.field("isZoomInMode", &CamControl::isZoomInMode).notStored();
-    t.field("targetFOV", &CamControl::targetFOV);
+    t.property(
+        "targetFOV", [](const CamControl& c) { return c.targetFOV; },
+        [](CamControl& c, float fov) { c.targetFOV = checkedFov(fov, "targetFOV"); });
     t.method("Instance", &CamControl::Instance);
     t.method("StartIntroMovie", &CamControl::StartIntroMovie);
     t.method("StartArrowMovie", &CamControl::StartArrowMovie);

@@ -21,9 +21,22 @@ namespace {
 
 using game::VelaGameMode;
 
+// Remembers the prices shown.
+struct PriceBoard : game::WidgetHost {
+    void SetText(eng::GameObject&, const std::string&) override {}
+    void SetButton(eng::GameObject&, bool, const std::string&) override {}
+    void ShowCost(eng::GameObject& where, const game::VelaCost& cost) override {
+        shownOn = &where;
+        shown = cost;
+    }
+    eng::GameObject* shownOn = nullptr;
+    game::VelaCost shown;
+};
+
 class CameraButtons : public shooting_test::CameraTest {
 protected:
     CameraButtons() {
+        game::WidgetHost::install(&prices);
         eng::registerUiTypes();
         game::registerDialogueTypes();
         game::Localization::loadShared();
@@ -37,7 +50,10 @@ protected:
         eng::GameObject::Create("UIAnchor").setTag(game::Dialogue::kAnchorTag);
         game::SettingData::UseStore(std::make_unique<eng::MemoryKeyValueStore>());
     }
-    ~CameraButtons() override { game::SettingData::UseStore(nullptr); }
+    ~CameraButtons() override {
+        game::SettingData::UseStore(nullptr);
+        game::WidgetHost::install(nullptr);
+    }
 
     // A selector of two entries.
     game::VelaTabSelect& tabOfTwo(const std::string& name) {
@@ -57,9 +73,12 @@ protected:
         auto& zoom = panel.AddComponent<game::ZoomInGame>();
         zoom.btnTab = &tabOfTwo("pay");
         zoom.creditObj = &eng::GameObject::Create("credit");
+        zoom.zoomCost = &eng::GameObject::Create("price");
         panel.SetActive(true);
         return zoom;
     }
+
+    PriceBoard prices;
     // The refusal dialogue on screen, with its title; empty when none opened.
     std::string dialogueTitle() {
         run(0.02f);
@@ -75,7 +94,9 @@ TEST_F(CameraButtons, TheScopeCostsTwoArrowsInSingleAndHuntingAndNeedsThreeLeft)
         EXPECT_EQ(selected(*static_cast<game::VelaTabSelect*>(zoom.btnTab.get())), 0);
         EXPECT_FALSE(zoom.creditObj->activeSelf());
         g->PlayerRemainArrow(3);
+        ASSERT_EQ(state(), "waitForAim");
         zoom.ButtonAct_ZoomInSingle();
+        EXPECT_EQ(state(), "backed") << "the offer is done";
         EXPECT_EQ(g->PlayerRemainArrow(), 1);
         EXPECT_TRUE(cams.isZoomInMode);
         EXPECT_FLOAT_EQ(cams.targetFOV, 30 * game::CamControl::DistanceFactor());
@@ -85,10 +106,12 @@ TEST_F(CameraButtons, TheScopeCostsTwoArrowsInSingleAndHuntingAndNeedsThreeLeft)
         g->PlayerRemainArrow(2);
         zoom.ButtonAct_ZoomInSingle();
         EXPECT_EQ(g->PlayerRemainArrow(), 2) << "nothing taken";
+        EXPECT_EQ(state(), "backed") << "no second BACK";
         EXPECT_FALSE(cams.isZoomInMode);
         EXPECT_EQ(dialogueTitle(), game::Localization::shared().get("notEnoughArrow"));
         eng::Destroy(eng::FindObjectOfType<game::Dialogue>()->gameObject());
         eng::Destroy(&zoom.gameObject());
+        eng::StateMachineComponent::sendEvent("storyboard", "BACK");  // the next aim
         run(0.02f);
     }
 }
@@ -98,6 +121,8 @@ TEST_F(CameraButtons, InDuelsTheScopeCostsCoinsAndAShortPurseTakesNothing) {
     EXPECT_EQ(selected(*static_cast<game::VelaTabSelect*>(zoom.btnTab.get())), 1);
     EXPECT_TRUE(zoom.creditObj->activeSelf());
     const game::VelaCost price = data->appData.zoomScopeCost;
+    EXPECT_EQ(prices.shownOn, zoom.zoomCost.get());
+    EXPECT_EQ(prices.shown.amount, price.amount);
     ASSERT_EQ(price.type, game::VelaCostType::gold);
     ASSERT_GT(price.amount, 0);
     game::UserData& profile = *data->userData();
