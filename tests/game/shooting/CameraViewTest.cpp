@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "CameraFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shooting/CamPosRotBind.h"
 #include "game/shooting/CamScreenMarkers.h"
 #include "game/shooting/CameraControl.h"
@@ -157,6 +159,31 @@ TEST_F(CameraView, ScreenMarkersSitWhereTheWorldCameraSeesTheirObjects) {
     const glm::vec3 seen = camera.WorldToViewportPoint(centre().position());
     EXPECT_NEAR(targetMark.transform().localPosition().x, (seen.x - 0.5f) * 8 * camera.aspect() / 2, 1e-3f);
     EXPECT_NEAR(targetMark.transform().localPosition().y, (seen.y - 0.5f) * 8 / 2, 1e-3f);
+}
+
+TEST_F(CameraView, WithoutAUiCameraAMarkerOnAnOverlayCanvasSitsOverItsObject) {
+    cams.CamNormal();
+    auto& canvas = eng::GameObject::Create("Canvas").AddComponent<eng::Canvas>();
+    auto& hud = eng::GameObject::Create("hud", canvas.transform()).AddComponent<eng::RectTransform>();
+    hud.sizeDelta = {600, 300};
+    hud.anchoredPosition = {-50, 40};
+    hud.transform().setLocalEulerAngles({0, 0, 20});
+    hud.transform().setLocalScale({1.5f, 0.8f, 1});
+    auto& markRect = eng::GameObject::Create("bow mark", hud.transform()).AddComponent<eng::RectTransform>();
+    markRect.sizeDelta = {10, 10};
+    markRect.anchorMin = markRect.anchorMax = {0.2f, 0.9f};
+    auto& mark = markRect.gameObject().AddComponent<game::TrailBow>();
+    auto& thing = eng::GameObject::Create("thing");
+    mark.target = &thing.transform();
+    for (glm::vec3 viewport : {glm::vec3(0.5f, 0.5f, 20), glm::vec3(0.8f, 0.3f, 35), glm::vec3(0.1f, 0.9f, 8)}) {
+        thing.transform().setPosition(camera.ViewportToWorldPoint(viewport));
+        run(0.02f);
+        const glm::vec4 r = markRect.screenRect();
+        const glm::vec3 seen = camera.WorldToScreenPoint(thing.transform().position());
+        EXPECT_NEAR(r.x + r.z / 2, seen.x, 0.05f) << viewport.x;
+        EXPECT_NEAR(r.y + r.w / 2, seen.y, 0.05f) << viewport.y;
+        EXPECT_FLOAT_EQ(mark.transform().localPosition().z, 0);
+    }
 }
 
 TEST_F(CameraView, TheTargetMarkerWaitsForATargetTheTurboSwitchesTheParticleVariantAndTheTitleCameraSwitches) {
