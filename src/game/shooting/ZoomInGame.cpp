@@ -24,6 +24,7 @@ void refuse(const char* title, const char* icon, const char* message) {
 }  // namespace
 
 void ZoomInGame::onEnable() {
+    VelaAnimateClose::onEnable();
     DataClass* data = DataClass::Instance();
     if (!data) return;
     if (WidgetHost* widgets = WidgetHost::current(); widgets && zoomCost)
