@@ -10,6 +10,7 @@
 #include "game/shooting/CamScreenMarkers.h"
 #include "game/shooting/CameraControl.h"
 #include "game/shooting/TitleCamControl.h"
+#include "engine/reflect/Invoke.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/ui/VelaTab.h"
@@ -77,12 +78,12 @@ TEST_F(CameraView, TheMachineCallsTheDirectorByName) {
     for (int i = 0; i < 5; ++i)
         tab.tabs.emplace_back(&eng::GameObject::Create("movie" + std::to_string(i), tab.transform()));
     cams.animTab = &tab;
-    const std::pair<void (CamControl::*)(), int> movies[] = {
-        {&CamControl::StartIntroMovie, 0},       {&CamControl::StartArrowMovie, 1},
-        {&CamControl::StartPlayerMovie, 2},      {&CamControl::StartFriendIntroMovie, 3},
-        {&CamControl::StartFriendResultMovie, 4}, {&CamControl::EndMovie, -1}};
-    for (auto [start, index] : movies) {
-        (cams.*start)();
+    // Called by name, as the machine's bridge calls them.
+    const std::pair<const char*, int> movies[] = {{"StartIntroMovie", 0},        {"StartArrowMovie", 1},
+                                                  {"StartPlayerMovie", 2},       {"StartFriendIntroMovie", 3},
+                                                  {"StartFriendResultMovie", 4}, {"EndMovie", -1}};
+    for (auto [name, index] : movies) {
+        EXPECT_TRUE(eng::invoke(cams, name).ok()) << name;
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(tab.tabs[static_cast<std::size_t>(i)]->activeSelf(), i == index) << index << " " << i;
     }
