@@ -9,6 +9,7 @@
 #include "game/shooting/ArrowHitAndAnim.h"
 #include "game/shooting/ArrowMove.h"
 #include "game/shooting/BowMoveControl.h"
+#include "game/shooting/CameraTypes.h"
 #include "game/shooting/CanPile.h"
 #include "game/shooting/FieldNames.h"
 #include "game/shooting/FieldWind.h"
@@ -43,6 +44,7 @@ void registerShootingTypes() {
                        TargetScalePerShotCount, TargetScaleInFriendGame, TargetProvider, TargetAnimalProvider,
                        TargetFriendProvider, TargetPosition, CanBehaviour, DetectStable, FlagWindMove,
                        SkyWindSpin, BowMoveControl>();
+    registerCameraTypes();
     NameFieldLayers();
 }
 

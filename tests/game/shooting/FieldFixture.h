@@ -2,7 +2,8 @@
 // A shooting field running headless: the engine with real physics, the field scene from the data
 // folder, the data singleton with the real content and a fresh profile, and a stand-in for the
 // shot-cycle machine that moves to "next" on the first "NEXT" and to "twice" on a second report,
-// so a test sees what an arrow told it and how often.
+// so a test sees what an arrow told it and how often; "BACK" (an offer done) goes from waiting to
+// "backed" and back again.
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,29 @@
+#include "game/shooting/CamRigParts.h"
+
+#include "engine/fsm/FsmHosts.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/shooting/MatchLink.h"
+
+namespace game {
+
+eng::Transform* FiredArrow() {
+    eng::GameObject* arrow = MatchData().currentFiredArrowModel.get();
+    return arrow ? &arrow->transform() : nullptr;
+}
+
+void TakePose(eng::Transform& to, const eng::Transform& from) {
+    to.setPosition(from.position());
+    to.setRotation(from.rotation());
+}
+
+void PlayRigAnimation(eng::GameObject& rig, const std::string& state) {
+    if (eng::AnimationHost* host = eng::AnimationHost::current()) host->play(rig, state);
+}
+
+float GameNow() {
+    return static_cast<float>(eng::Engine::current().time().time());
+}
+
+}  // namespace game
