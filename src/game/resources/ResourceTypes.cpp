@@ -1,10 +1,11 @@
 #include "game/resources/ResourceTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/resources/SceneObjectGroup.h"
 #include "game/resources/SceneObjectProvider.h"
-#include "game/resources/VelaAnimateDespawn.h"
 #include "game/resources/SpriteProvider.h"
 #include "game/resources/TemplateProvider.h"
+#include "game/resources/VelaAnimateDespawn.h"
 #include "game/resources/VelaDelayedDespawn.h"
 #include "game/resources/VelaSimpleDespawn.h"
 #include "game/resources/VelaSimpleEnable.h"
@@ -14,7 +15,8 @@ namespace game {
 void registerResourceTypes() {
     eng::registerTypes<SceneObjectProvider, TemplateProvider, SpriteProvider, VelaDelayedDespawn,
                        VelaAnimationDelayedDespawn, VelaSetActiveDelayedDespawn, VelaSimpleDespawn,
-                       VelaSimpleDestroy, VelaSimpleEnable, VelaAnimateDespawn, VelaSimpleAnimateDespawn>();
+                       VelaSimpleDestroy, VelaSimpleEnable, VelaAnimateDespawn, VelaSimpleAnimateDespawn,
+                       SceneObjectGroup>();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/shooting/CanPile.h"
 #include "game/shooting/FieldNames.h"
 #include "game/shooting/FieldWind.h"
+#include "game/shooting/HudTypes.h"
 #include "game/shooting/TargetAnimalControl.h"
 #include "game/shooting/TargetCenter.h"
 #include "game/shooting/TargetMover.h"
@@ -43,6 +44,7 @@ void registerShootingTypes() {
                        TargetScalePerShotCount, TargetScaleInFriendGame, TargetProvider, TargetAnimalProvider,
                        TargetFriendProvider, TargetPosition, CanBehaviour, DetectStable, FlagWindMove,
                        SkyWindSpin, BowMoveControl>();
+    registerHudTypes();
     NameFieldLayers();
 }
 
