@@ -8,8 +8,11 @@
 #include "game/shooting/HudUI.h"
 #include "game/shooting/TimeGaugeControl.h"
 #include "game/shooting/TouchHandler.h"
+#include "game/shooting/WindIndigator.h"
+#include "game/ui/EffectTypes.h"
 #include "game/ui/LanguageTypes.h"
 #include "game/ui/UiObjectTypes.h"
+#include "game/ui/WidgetTypes.h"
 
 namespace game {
 
@@ -18,8 +21,10 @@ void registerHudTypes() {
     registerUiObjectTypes();
     registerLanguageTypes();
     registerResourceTypes();
+    registerWidgetTypes();
+    registerEffectTypes();
     eng::registerTypes<TouchHandler, HudUI, TimeGaugeControl, DistHUDUI, RoundNum, BullsEyeBonusInfo,
-                       ScorePop, AddArrowPop, DragToAimUI>();
+                       ScorePop, AddArrowPop, DragToAimUI, WindIndigator>();
 }
 
 }  // namespace game

@@ -30,21 +30,11 @@ bool HudUI::WaitingForAim() {
 }
 
 void HudUI::onEnable() {
-    if ((touches_ = TouchEvents::current())) {
-        touches_->OnTouchBegin.OnAction({this, &HudUI::OnTouchBegin});
-        touches_->OnTouchMove.OnAction({this, &HudUI::OnTouchMove});
-        touches_->OnTouchEnd.OnAction({this, &HudUI::OnTouchEnd});
-    }
+    touches_.Link({this, &HudUI::OnTouchBegin}, {this, &HudUI::OnTouchMove}, {this, &HudUI::OnTouchEnd});
 }
 
 void HudUI::onDisable() {
-    // A handler that went away has taken its subscribers with it.
-    if (touches_ && touches_ == TouchEvents::current()) {
-        touches_->OnTouchBegin.removeOnAction({this, &HudUI::OnTouchBegin});
-        touches_->OnTouchMove.removeOnAction({this, &HudUI::OnTouchMove});
-        touches_->OnTouchEnd.removeOnAction({this, &HudUI::OnTouchEnd});
-    }
-    touches_ = nullptr;
+    touches_.Unlink();
     aimIsStart = false;
 }
 

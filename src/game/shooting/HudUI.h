@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/reflect/Object.h"
+#include "game/shooting/TouchEvents.h"
 #include "game/ui/VelaObject.h"
 
 namespace eng {
@@ -15,8 +16,6 @@ class GameObject;
 }
 
 namespace game {
-
-class TouchEvents;
 
 class HudUI : public VelaObject {
 public:
@@ -44,7 +43,7 @@ protected:
     void onDisable() override;
 
 private:
-    TouchEvents* touches_ = nullptr;
+    TouchLink touches_;
 };
 
 void describe(eng::TypeBuilder<HudUI>& t);

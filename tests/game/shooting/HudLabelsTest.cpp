@@ -27,10 +27,12 @@ TEST_F(HudLabels, TheFixedCaptionsComeFromTheSheet) {
     startup("addArrowPop", 1);
     startup("bullsEyePop", eng::Value());
     named("fireCancel").SetActive(true);
+    g->currentWindStrength = 3;
+    g->OnWindChange.doAction();
     run(0.02f);
     const std::pair<const char*, const char*> captions[] = {
         {"Items/hudUI/roundNum/Caption", "Round"},
-        {"Items/hudUI/windGauge/Caption", "Wind"},
+        {"Items/hudUI/windGauge/Display/Caption", "Wind"},
         {"Items/bullsEyeBonusInfo/Caption", "Bullseye bonus"},
         {"Items/dragToAim/Caption", "Drag to aim"},
         {"Items/bullsEyePop/Caption", "Bullseye!"},
