@@ -163,4 +163,22 @@ TEST_F(HudTouches, StartedReadyTheHudShowsTheWindOnlyAndOtherwiseTheTimerToo) {
     }
 }
 
+TEST_F(HudTouches, ListenersOutliveAHandlerThatGoesAndHearTheNextOneOnceEnabledAgain) {
+    eng::Destroy(handler);
+    run(0.02f);
+    EXPECT_EQ(TouchHandler::Instance(), nullptr);
+    EXPECT_EQ(game::TouchEvents::current(), nullptr);
+    bow->setEnabled(false);  // lets go of a handler that is gone
+    hud.setEnabled(false);
+    auto& next = eng::GameObject::Create("touches").AddComponent<TouchHandler>();
+    EXPECT_EQ(TouchHandler::Instance(), &next);
+    bow->setEnabled(true);
+    hud.setEnabled(true);
+    down({0, 0});
+    move({0.4f, 0.2f});
+    EXPECT_EQ(state(), "aim") << "the HUD hears the new handler";
+    up({0.4f, 0.2f});
+    EXPECT_NE(bow->LastArrow(), nullptr) << "and so does the bow";
+}
+
 }  // namespace
