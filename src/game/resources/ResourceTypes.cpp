@@ -1,11 +1,12 @@
 #include "game/resources/ResourceTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/resources/SceneObjectGroup.h"
 #include "game/resources/SceneObjectProvider.h"
-#include "game/resources/VelaAnimateDespawn.h"
 #include "game/resources/SpawnInterval.h"
 #include "game/resources/SpriteProvider.h"
 #include "game/resources/TemplateProvider.h"
+#include "game/resources/VelaAnimateDespawn.h"
 #include "game/resources/VelaDelayedDespawn.h"
 #include "game/resources/VelaResourceAsync.h"
 #include "game/resources/VelaResourceProvider.h"
@@ -18,7 +19,8 @@ void registerResourceTypes() {
     eng::registerTypes<SceneObjectProvider, TemplateProvider, SpriteProvider, VelaDelayedDespawn,
                        VelaAnimationDelayedDespawn, VelaSetActiveDelayedDespawn, VelaParticleDelayedDespawn,
                        VelaSimpleDespawn, VelaSimpleDestroy, VelaSimpleEnable, VelaAnimateDespawn,
-                       VelaSimpleAnimateDespawn, VelaResourceProvider, VelaResourceAsync, SpawnInterval>();
+                       VelaSimpleAnimateDespawn, VelaResourceProvider, VelaResourceAsync, SpawnInterval,
+                       SceneObjectGroup>();
 }
 
 }  // namespace game

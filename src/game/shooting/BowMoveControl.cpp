@@ -62,11 +62,8 @@ void BowMoveControl::onCreate() {
 }
 
 void BowMoveControl::onEnable() {
-    if ((touches_ = TouchEvents::current())) {
-        touches_->OnTouchBegin.OnAction({this, &BowMoveControl::OnTouchStart});
-        touches_->OnTouchMove.OnAction({this, &BowMoveControl::OnTounchMove});
-        touches_->OnTouchEnd.OnAction({this, &BowMoveControl::OnTounchEnd});
-    }
+    touches_.Link({this, &BowMoveControl::OnTouchStart}, {this, &BowMoveControl::OnTounchMove},
+                  {this, &BowMoveControl::OnTounchEnd});
     if (!HasMatchData()) return;
     roundShakeOpt = 1;
     equip_.Link(&GameData::OnItemEquipChange, {this, &BowMoveControl::UpdateOpt});
@@ -80,13 +77,7 @@ void BowMoveControl::onEnable() {
 }
 
 void BowMoveControl::onDisable() {
-    // A handler that went away has taken its subscribers with it.
-    if (touches_ && touches_ == TouchEvents::current()) {
-        touches_->OnTouchBegin.removeOnAction({this, &BowMoveControl::OnTouchStart});
-        touches_->OnTouchMove.removeOnAction({this, &BowMoveControl::OnTounchMove});
-        touches_->OnTouchEnd.removeOnAction({this, &BowMoveControl::OnTounchEnd});
-    }
-    touches_ = nullptr;
+    touches_.Unlink();
     bowIsMove = false;
     equip_.Unlink();
 }

@@ -13,6 +13,7 @@
 #include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
 #include "game/shooting/MatchLink.h"
+#include "game/shooting/TouchEvents.h"
 
 namespace eng {
 class GameObject;
@@ -20,8 +21,6 @@ class Transform;
 }  // namespace eng
 
 namespace game {
-
-class TouchEvents;
 
 class BowMoveControl : public eng::Component {
 public:
@@ -84,7 +83,7 @@ private:
     void turnView(float dt);
 
     MatchEventLink equip_;
-    TouchEvents* touches_ = nullptr;
+    TouchLink touches_;
     eng::Ref<eng::GameObject> lastArrow_;
 };
 

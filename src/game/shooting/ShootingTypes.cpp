@@ -13,6 +13,7 @@
 #include "game/shooting/CanPile.h"
 #include "game/shooting/FieldNames.h"
 #include "game/shooting/FieldWind.h"
+#include "game/shooting/HudTypes.h"
 #include "game/shooting/TargetAnimalControl.h"
 #include "game/shooting/TargetCenter.h"
 #include "game/shooting/TargetMover.h"
@@ -45,6 +46,7 @@ void registerShootingTypes() {
                        TargetFriendProvider, TargetPosition, CanBehaviour, DetectStable, FlagWindMove,
                        SkyWindSpin, BowMoveControl>();
     registerCameraTypes();
+    registerHudTypes();
     NameFieldLayers();
 }
 

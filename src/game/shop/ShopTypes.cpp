@@ -13,7 +13,7 @@
 #include "game/shop/ItemOptSlot.h"
 #include "game/shop/ItemShopInGame.h"
 #include "game/shop/ItemSlotInGame.h"
-#include "game/shop/LocalizedText.h"
+#include "game/ui/LanguageTypes.h"
 #include "game/shop/ShopPanels.h"
 #include "game/shop/UiWidgetHost.h"
 #include "game/shop/VelaCostControl.h"
@@ -27,9 +27,10 @@ void registerShopTypes() {
     eng::registerPhysicsTypes();
     registerDialogueTypes();
     registerWidgetTypes();
+    registerLanguageTypes();  // the screens' fixed captions
     eng::registerTypes<VelaCostControl, ItemOptSlot, EquipRoomCamControl, EquipRoomObj, EquipShopObj,
                        EquipRoomItemSelect, EquipRoom, EquipShop, ItemSlotInGame, ItemShopInGame, CharOutfit,
-                       BowOutfit, SalePopup, LocalizedText, BonusInfo, BonusShopBtn, ShopFreeSlot, UiWidgetHost>();
+                       BowOutfit, SalePopup, BonusInfo, BonusShopBtn, ShopFreeSlot, UiWidgetHost>();
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the language components of the UI (font, image and gradient) with the type
+// Registers the language components of the UI (font, image, gradient and caption) with the type
 // registry, so scenes and templates can carry them.
 
 namespace game {

@@ -26,7 +26,9 @@ std::filesystem::path fixtures() {
 
 }  // namespace
 
-FieldTest::FieldTest() {
+FieldTest::FieldTest() : FieldTest(std::function<void()>()) {}
+
+FieldTest::FieldTest(const std::function<void()>& ahead) {
     game::TouchEvents::install(&touches);
     game::registerShootingTypes();
     game::registerResourceTypes();
@@ -48,7 +50,11 @@ FieldTest::FieldTest() {
     profile->currentEquippedItem = profile->purchasedItem;
     profile->recordData.GrowSeasonLists(data->appData.huntingMissionCountRatioPerLevel);
     data->SetUserData(profile);
-    engine.scenes().registerScene(0, "Field", eng::sceneFileBuilder("scenes/shooting_field.json"));
+    engine.scenes().registerScene(
+        0, "Field", [ahead, field = eng::sceneFileBuilder("scenes/shooting_field.json")](eng::Scene& scene) {
+            if (ahead) ahead();
+            field(scene);
+        });
     engine.scenes().LoadScene("Field");
     g->gameMode = game::VelaGameMode::elite;
     g->finalOption = {{game::ItemOptionType::Range, 200}};

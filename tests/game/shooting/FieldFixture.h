@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ namespace shooting_test {
 class FieldTest : public ::testing::Test {
 protected:
     FieldTest();
+    // `ahead` makes objects in the field scene before the field's own (the match UI, say).
+    explicit FieldTest(const std::function<void()>& ahead);
     ~FieldTest() override;
 
     // Runs whole frames of 1/50 s until `seconds` of game time have passed.

@@ -1,6 +1,6 @@
 #pragma once
-// A fixed caption of a screen (a tab's name, "Back"): its label shows the text of `key` in
-// the current language, again after every language change.
+// A fixed caption in the player's language: its label shows the text of `key` in the sheet,
+// looked up again when enabled and whenever the language changes.
 
 #include <string>
 
@@ -16,11 +16,12 @@ namespace game {
 class LocalizedText : public eng::Component {
 public:
     std::string key;
-    eng::Ref<eng::Text> label;  // the label on the same object when left empty
+    eng::Ref<eng::Text> label;  // the label on this object unless set
 
-    void OnLocalize();
+    void UpdateUI();
 
 protected:
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
 };

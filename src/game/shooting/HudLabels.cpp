@@ -1,0 +1,85 @@
+#include "game/shooting/HudLabels.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Format.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/core/VelaConst.h"
+#include "game/shooting/MatchLink.h"
+
+namespace game {
+
+namespace {
+
+void setText(const eng::Ref<eng::Text>& label, std::string text) {
+    if (eng::Text* t = label.get()) t->text = std::move(text);
+}
+
+}  // namespace
+
+void DistHUDUI::onEnable() {
+    UpdateUI();
+}
+
+void DistHUDUI::UpdateUI() {
+    if (!HasMatchData()) return;
+    const eng::Transform* target = MatchData().currentTarget.get();
+    if (!target) return;
+    setText(distText, eng::format::number(static_cast<double>(target->position().z), "0") + "M");
+}
+
+void RoundNum::onEnable() {
+    if (!HasMatchData()) return;
+    setText(roundText, eng::format::composite("{0}", {std::int64_t{MatchData().currentRoundNum()} + 1}));
+}
+
+void BullsEyeBonusInfo::onEnable() {
+    UpdateUI();
+}
+
+void BullsEyeBonusInfo::UpdateUI() {
+    constexpr int bonus = VelaConst::bullsEyeBonus;
+    setText(bullsEyeBonusText, std::to_string(bonus));
+    if (!HasMatchData()) return;
+    const GameData& g = MatchData();
+    const ScoreData* player = nullptr;
+    switch (g.gameMode) {
+        case VelaGameMode::single:
+        case VelaGameMode::dual:
+            player = &g.playerData;
+            break;
+        case VelaGameMode::hunting:
+            player = &g.playerAnimalData;
+            break;
+        case VelaGameMode::friend_:
+        case VelaGameMode::elite:
+            return;
+    }
+    if (player)
+        setText(bullsEyeBonusResultText,
+                eng::format::composite("{0} x {1}",
+                                       {std::int64_t{player->bullsEyeCount.get()}, std::int64_t{bonus}}));
+}
+
+void describe(eng::TypeBuilder<DistHUDUI>& t) {
+    t.name("DistHUDUI");
+    t.field("distText", &DistHUDUI::distText);
+    t.method("UpdateUI", &DistHUDUI::UpdateUI);
+}
+
+void describe(eng::TypeBuilder<RoundNum>& t) {
+    t.name("RoundNum");
+    t.field("roundText", &RoundNum::roundText);
+}
+
+void describe(eng::TypeBuilder<BullsEyeBonusInfo>& t) {
+    t.name("BullsEyeBonusInfo");
+    t.field("bullsEyeBonusText", &BullsEyeBonusInfo::bullsEyeBonusText);
+    t.field("bullsEyeBonusResultText", &BullsEyeBonusInfo::bullsEyeBonusResultText);
+    t.method("UpdateUI", &BullsEyeBonusInfo::UpdateUI);
+}
+
+}  // namespace game
