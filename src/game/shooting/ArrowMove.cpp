@@ -13,6 +13,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/core/GameClock.h"
 #include "game/shooting/FieldNames.h"
 #include "game/shooting/MatchLink.h"
 
@@ -26,10 +27,6 @@ constexpr float kMaxWind = 20;
 constexpr float kDegreesPerWind = 0.5f;
 constexpr float kFall = 9;          // the arrow's own fall, per second squared
 constexpr float kPassedBeyond = 2;  // units past the target along z that make a miss
-
-float gameNow() {
-    return static_cast<float>(eng::Engine::current().time().time());
-}
 
 }  // namespace
 

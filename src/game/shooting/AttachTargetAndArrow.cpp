@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/core/GameClock.h"
 #include "game/shooting/CamControl.h"
 #include "game/shooting/CamRigParts.h"
 #include "game/shooting/TargetCenter.h"
@@ -26,7 +27,7 @@ void AttachTargetAndArrow::onDisable() {
 void AttachTargetAndArrow::ArrowHitTarget() {
     PlayRigAnimation(gameObject(), "shake");
     animState = ChaseAnimState::shake;
-    hitTime = GameNow();
+    hitTime = gameNow();
 }
 
 void AttachTargetAndArrow::onFixedUpdate() {
@@ -47,7 +48,7 @@ void AttachTargetAndArrow::onUpdate() {
     if (animState != ChaseAnimState::atTarget && animState != ChaseAnimState::shake) return;
     eng::Transform* self = myTrans.get();
     if (const eng::Transform* centre = target.get(); self && centre) self->setPosition(centre->position());
-    if (animState != ChaseAnimState::shake || GameNow() <= hitTime + kFullShotDelay) return;
+    if (animState != ChaseAnimState::shake || gameNow() <= hitTime + kFullShotDelay) return;
     if (eng::GameObject* fired = MatchData().currentFiredArrowModel.get()) fired->BroadcastMessage("MatAnimRestart");
     animState = ChaseAnimState::fullShot;
     PlayRigAnimation(gameObject(), "fullShot");

@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "game/content/SeasonOriginalData.h"
+#include "game/core/GameClock.h"
 #include "game/core/VelaConst.h"
 #include "game/profile/SettingData.h"
 #include "game/profile/SingleSeasonData.h"
@@ -31,10 +32,6 @@ namespace {
 constexpr float kSmoothing = 0.2f;
 constexpr float kArrowAhead = 0.5f;
 constexpr float kFallbackDpi = 96;
-
-float gameNow() {
-    return static_cast<float>(eng::Engine::current().time().time());
-}
 
 // The shortest way from a towards b, a share t of it.
 float lerpAngle(float a, float b, float t) {

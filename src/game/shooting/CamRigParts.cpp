@@ -22,8 +22,4 @@ void PlayRigAnimation(eng::GameObject& rig, const std::string& state) {
     if (eng::AnimationHost* host = eng::AnimationHost::current()) host->play(rig, state);
 }
 
-float GameNow() {
-    return static_cast<float>(eng::Engine::current().time().time());
-}
-
 }  // namespace game

@@ -19,8 +19,6 @@ eng::Transform* FiredArrow();
 void TakePose(eng::Transform& to, const eng::Transform& from);
 // Plays the state on the object's animator; nothing without an animation system or a state.
 void PlayRigAnimation(eng::GameObject& rig, const std::string& state);
-// Game seconds since start.
-float GameNow();
 
 // The slot of a camera piece's single instance; a destroyed one reads null.
 template <typename T>

@@ -6,15 +6,12 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
+#include "game/core/GameClock.h"
 #include "game/shooting/CurveKeys.h"
 
 namespace game {
 
 namespace {
-
-float gameNow() {
-    return static_cast<float>(eng::Engine::current().time().time());
-}
 
 float liveWind() {
     return MatchData().currentWindStrength;

@@ -5,7 +5,7 @@
 #include <glm/common.hpp>
 
 #include "engine/scene/GameObject.h"
-#include "game/ui/EffectClock.h"
+#include "game/core/GameClock.h"
 #include "game/ui/EffectCurve.h"
 
 namespace game {
@@ -15,14 +15,14 @@ glm::vec4 blendColor(glm::vec4 from, glm::vec4 to, float curveValue) {
 }
 
 void CurveColorAnim::onEnable() {
-    startTime = effectNow(realTime());
+    startTime = clockNow(realTime());
     takeOwnTarget();
 }
 
-void CurveColorAnim::onUpdate() { apply(effectNow(realTime()) - startTime); }
+void CurveColorAnim::onUpdate() { apply(clockNow(realTime()) - startTime); }
 
 void CurveColorAnim::OnRefresh() {
-    startTime = effectNow(realTime());
+    startTime = clockNow(realTime());
     apply(0);
 }
 

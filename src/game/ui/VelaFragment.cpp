@@ -6,8 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/ui/EffectClock.h"
-
+#include "game/core/GameClock.h"
 namespace game {
 
 namespace {
@@ -30,7 +29,7 @@ void VelaFragment::onCreate() {
 }
 
 void VelaFragment::onEnable() {
-    startTime = effectNow(false);
+    startTime = clockNow(false);
     auto& rng = eng::Rng::shared();
     const glm::vec3 from = (exploPoint ? *exploPoint : gameObject()).transform().position();
     for (Piece& p : pieces_) {
@@ -52,7 +51,7 @@ void VelaFragment::onEnable() {
 }
 
 void VelaFragment::onUpdate() {
-    const float now = effectNow(false);
+    const float now = clockNow(false);
     const glm::vec3 push = force * eng::Engine::current().time().smoothDeltaTime() * kForceScale;
     for (Piece& p : pieces_) {
         eng::GameObject* o = p.object.get();

@@ -5,7 +5,7 @@
 #include "engine/render/MaterialFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/ui/EffectClock.h"
+#include "game/core/GameClock.h"
 #include "game/ui/EffectCurve.h"
 
 namespace game {
@@ -28,7 +28,7 @@ void VelaMatChangeAnimation::onCreate() {
 void VelaMatChangeAnimation::onEnable() { DefaultMat(); }
 
 void VelaMatChangeAnimation::MatChangeAnimStart() {
-    startTime = effectNow(false);
+    startTime = clockNow(false);
     isStart = true;
 }
 
@@ -44,7 +44,7 @@ void VelaMatChangeAnimation::wearChanged() {
 
 void VelaMatChangeAnimation::onUpdate() {
     if (!isStart) return;
-    const float t = effectNow(false) - startTime;
+    const float t = clockNow(false) - startTime;
     if (t > duration) {
         DefaultMat();
         isStart = false;

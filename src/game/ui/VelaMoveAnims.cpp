@@ -5,7 +5,7 @@
 #include <glm/common.hpp>
 
 #include "engine/scene/Transform.h"
-#include "game/ui/EffectClock.h"
+#include "game/core/GameClock.h"
 #include "game/ui/EffectCurve.h"
 
 namespace game {
@@ -15,23 +15,23 @@ glm::vec3 blend(glm::vec3 a, glm::vec3 b, float v) { return glm::mix(a, b, std::
 }  // namespace
 
 void VelaLocalPosAnim::onEnable() {
-    startTime = effectNow(false);
+    startTime = clockNow(false);
     if (!targetObject) targetObject = &gameObject();
 }
 
 void VelaLocalPosAnim::onUpdate() {
     auto* target = targetObject.get();
     if (!target) return;
-    target->transform().setLocalPosition(blend(pos1, pos2, animCurve.evaluate(effectNow(false) - startTime)));
+    target->transform().setLocalPosition(blend(pos1, pos2, animCurve.evaluate(clockNow(false) - startTime)));
 }
 
 void VelaAnchorPositionAnim::onEnable() {
-    startTime = effectNow(false);
+    startTime = clockNow(false);
     if (!targetObject) targetObject = gameObject().GetComponent<eng::RectTransform>();
     apply(0);
 }
 
-void VelaAnchorPositionAnim::onUpdate() { apply(effectNow(false) - startTime); }
+void VelaAnchorPositionAnim::onUpdate() { apply(clockNow(false) - startTime); }
 
 void VelaAnchorPositionAnim::apply(float t) {
     auto* rect = targetObject.get();
@@ -44,12 +44,12 @@ void VelaAnchorPositionAnim::apply(float t) {
 }
 
 void VelaLocalScaleAnim::onEnable() {
-    startTime = effectNow(ignoreTimeScale);
+    startTime = clockNow(ignoreTimeScale);
     if (!anchor) anchor = &gameObject();
     apply(0);
 }
 
-void VelaLocalScaleAnim::onUpdate() { apply(effectNow(ignoreTimeScale) - startTime); }
+void VelaLocalScaleAnim::onUpdate() { apply(clockNow(ignoreTimeScale) - startTime); }
 
 void VelaLocalScaleAnim::apply(float t) {
     auto* target = anchor.get();

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/ui/EffectClock.h"
+#include "game/core/GameClock.h"
 #include "game/ui/EffectCurve.h"
 #include "game/ui/ParticleControl.h"
 
@@ -29,7 +29,7 @@ ParticleEmission* VelaParticleRateAnim::emission() {
 }
 
 void VelaParticleRateAnim::onEnable() {
-    startTime = effectNow(false);
+    startTime = clockNow(false);
     told_ = false;
     if (!reset) return;
     if (ParticleEmission* p = emission()) p->Clear();
@@ -39,7 +39,7 @@ void VelaParticleRateAnim::onUpdate() {
     if (dontUseRate && dontUseSpeed && dontUseSize) return;
     ParticleEmission* p = emission();
     if (!p) return;
-    const float t = effectNow(false) - startTime;
+    const float t = clockNow(false) - startTime;
     if (!dontUseRate) p->SetEmissionRate(rateCrv.evaluate(t));
     if (!dontUseSpeed) p->SetStartSpeed(speedCrv.evaluate(t));
     if (!dontUseSize) p->SetStartSize(sizeCrv.evaluate(t));

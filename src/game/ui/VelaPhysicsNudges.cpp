@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/core/GameClock.h"
 
 namespace game {
 
@@ -17,8 +18,6 @@ void setDrags(eng::Component& c, float drag, float angularDrag) {
     if (drag >= 0) body->setDrag(drag);
     if (angularDrag >= 0) body->setAngularDrag(angularDrag);
 }
-
-float gameNow() { return static_cast<float>(eng::Engine::current().time().time()); }
 
 }  // namespace
 

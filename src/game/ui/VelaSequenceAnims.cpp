@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
-#include "game/ui/EffectClock.h"
+#include "game/core/GameClock.h"
 #include "game/ui/EffectCurve.h"
 #include "game/ui/VelaColorAnims.h"
 
@@ -17,14 +17,14 @@ int VelaImageSeqAnim::frameFor(float curveValue, int n) {
 }
 
 void VelaImageSeqAnim::onEnable() {
-    startTime = effectNow(false);
+    startTime = clockNow(false);
     if (!imgSprite) imgSprite = gameObject().GetComponent<eng::UIImage>();
 }
 
 void VelaImageSeqAnim::onUpdate() {
     auto* image = imgSprite.get();
     if (!image || spriteSeq.empty()) return;
-    const float t = effectNow(false) - startTime;
+    const float t = clockNow(false) - startTime;
     const int n = static_cast<int>(spriteSeq.size());
     const std::string& sprite = spriteSeq[static_cast<std::size_t>(frameFor(animCurve.evaluate(animSpeed * t), n))];
     if (image->texture != sprite) {
@@ -34,7 +34,7 @@ void VelaImageSeqAnim::onUpdate() {
 }
 
 void VelaSpriteSeqAnim::onEnable() {
-    startTime = effectNow(false);
+    startTime = clockNow(false);
     if (!sprite) sprite = gameObject().GetComponent<eng::MeshRenderer>();
 }
 
@@ -42,18 +42,18 @@ void VelaSpriteSeqAnim::onUpdate() {
     auto* renderer = sprite.get();
     if (!renderer || spriteSeq.empty()) return;
     const int n = static_cast<int>(spriteSeq.size());
-    const int k = VelaImageSeqAnim::frameFor(animCurve.evaluate(effectNow(false) - startTime), n);
+    const int k = VelaImageSeqAnim::frameFor(animCurve.evaluate(clockNow(false) - startTime), n);
     const std::string& picture = spriteSeq[static_cast<std::size_t>(k)];
     if (renderer->mainTexture() != picture) renderer->setMainTexture(picture);
 }
 
 void VelaAlphaWaveAnim::onEnable() {
-    startTime = effectNow(false);
+    startTime = clockNow(false);
     updated = false;
 }
 
 void VelaAlphaWaveAnim::onUpdate() {
-    const float now = effectNow(false);
+    const float now = clockNow(false);
     if (updated && now - lastUpdate < interval) return;
     updated = true;
     lastUpdate = now;
