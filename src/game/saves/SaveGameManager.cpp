@@ -77,28 +77,24 @@ void SaveGameManager::LoadGame() {
 }
 
 void SaveGameManager::OpenCloudSaveData() {
-    isSaving = true;
-    isLoading = true;
-    eng::GamesService* service = GamesServiceSlot::current();
-    if (!service) {
-        OnSavedGameSelected(false, {});
-        return;
-    }
-    service->showSavedGamePicker({kSaveTitle, 1, true, true},
-                                 whileAlive(this, [](SaveGameManager& m, bool ok, eng::SavedGameSlot slot) {
-                                     m.OnSavedGameSelected(ok, slot);
-                                 }));
+    openPicker(true);
 }
 
 void SaveGameManager::OpenCloudLoadData() {
-    isSaving = false;
+    openPicker(false);
+}
+
+void SaveGameManager::openPicker(bool saving) {
+    isSaving = saving;
     isLoading = true;
     eng::GamesService* service = GamesServiceSlot::current();
     if (!service) {
         OnSavedGameSelected(false, {});
         return;
     }
-    service->showSavedGamePicker({kLoadTitle, 1, false, false},
+    eng::SavedGamePicker picker = saving ? eng::SavedGamePicker{kSaveTitle, 1, true, true}
+                                         : eng::SavedGamePicker{kLoadTitle, 1, false, false};
+    service->showSavedGamePicker(picker,
                                  whileAlive(this, [](SaveGameManager& m, bool ok, eng::SavedGameSlot slot) {
                                      m.OnSavedGameSelected(ok, slot);
                                  }));

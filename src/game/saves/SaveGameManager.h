@@ -72,6 +72,8 @@ protected:
 private:
     // Starts an exchange under the cover; false (logged) while one runs.
     bool begin(const std::string& coverKey);
+    // The save picker (one slot shown, creating and deleting offered) or the load picker.
+    void openPicker(bool saving);
     // Ends the exchange: the cover goes and the toast of `key` shows.
     void finish(const std::string& key);
 

@@ -20,6 +20,18 @@ namespace profiletest {
 
 namespace fs = std::filesystem;
 
+// The file store over `writable`, with the platform's internal folder, the built default
+// copies, the configured cipher, no userID and an empty cache.
+inline void useFreshFileStore(const fs::path& writable) {
+    eng::paths::setWritableDir(writable);
+    game::VelaFileManager::setInternalDir({});
+    game::VelaFileManager::setDefaultCopyDir({});
+    game::VelaFileManager::setCipher(std::nullopt);
+    game::VelaFileManager::userID.clear();
+    game::VelaFileManager::ClearCache();
+    game::VelaFileManager::RegisterStoredTypes();
+}
+
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,13 +40,7 @@ protected:
                ("vela-profile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(root);
         fs::create_directories(writable());
-        eng::paths::setWritableDir(writable());
-        game::VelaFileManager::setInternalDir({});
-        game::VelaFileManager::setDefaultCopyDir({});
-        game::VelaFileManager::setCipher(std::nullopt);
-        game::VelaFileManager::userID.clear();
-        game::VelaFileManager::ClearCache();
-        game::VelaFileManager::RegisterStoredTypes();
+        useFreshFileStore(writable());
         previousSink =
             eng::log::setSink([this](eng::log::Level, std::string_view text) { logged.emplace_back(text); });
     }

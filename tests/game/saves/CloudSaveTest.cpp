@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "SaveFixture.h"
+#include "engine/services/LocalGamesService.h"
 #include "game/profile/FileSizeLimit.h"
 #include "game/saves/CloudProfile.h"
 
@@ -78,6 +79,34 @@ TEST_F(CloudSave, ALoadReplacesTheProfileRunsTheStartUpAndIsSavedAtOnce) {
     EXPECT_EQ(toasts(), std::vector<std::string>{text("cloudLoadOK")});
     EXPECT_EQ(controller->ActiveStateName(), "reload");
     EXPECT_EQ(covers(), 0u);
+}
+
+TEST_F(CloudSave, ASaveThroughTheLocalServiceLoadsBackIntoAFreshProfileOnAnotherDevice) {
+    eng::LocalGamesService cloud(folder / "gamesService.json");
+    pump.add(cloud);
+    game::GamesServiceSlot::install(&cloud);
+    profile().CoinNum(1234);
+    profile().totalPlayTime = 300;
+    profile().recordData.singleSeasonInfo.at(0).roundInfo.at(0).bestScore = 870;
+    manager->ActionNewGameSaveRequest();
+    frames(8);
+    EXPECT_EQ(toasts(), std::vector<std::string>{text("cloudSaveOK")});
+
+    // Another device: a writable folder of its own, the profile from the default copy.
+    profiletest::useFreshFileStore(folder / "device2");
+    ASSERT_TRUE(data->LoadUserData());
+    data->DataInit();
+    ASSERT_NE(profile().CoinNum(), 1234);
+    manager->LoadGame();
+    frames(8);
+    EXPECT_EQ(profile().CoinNum(), 1234);
+    EXPECT_EQ(profile().recordData.singleSeasonInfo.at(0).roundInfo.at(0).bestScore, 870);
+    EXPECT_DOUBLE_EQ(manager->totalPlayTime, 300);
+    auto stored =
+        game::VelaFileManager::readVelaFileBody(folder / "device2" / "userData.bytes").as<game::UserData>();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->CoinNum(), 1234);
+    game::GamesServiceSlot::install(&service);
 }
 
 // Every way a load can fail leaves the live and the stored profile as they were.

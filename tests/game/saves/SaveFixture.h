@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/match/DataClass.h"
 #include "game/profile/ProfileStore.h"
+#include "game/profile/StoreFixture.h"
 #include "game/profile/UserData.h"
 #include "game/profile/VelaFileManager.h"
 #include "game/saves/SaveGameManager.h"
@@ -37,13 +38,7 @@ class Saves : public ui_test::Dialogues {
 protected:
     Saves() {
         game::registerSaveTypes();
-        eng::paths::setWritableDir(folder / "writable");
-        game::VelaFileManager::setInternalDir({});
-        game::VelaFileManager::setDefaultCopyDir({});
-        game::VelaFileManager::setCipher(std::nullopt);
-        game::VelaFileManager::userID.clear();
-        game::VelaFileManager::ClearCache();
-        game::VelaFileManager::RegisterStoredTypes();
+        profiletest::useFreshFileStore(folder / "writable");
         service.signedIn = true;
         pump.add(service);
         game::GamesServiceSlot::install(&service);
