@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "engine/base/CurlHttpClient.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -18,6 +21,9 @@
 
 namespace game {
 
+DialogueLoad::DialogueLoad() = default;
+DialogueLoad::~DialogueLoad() = default;
+
 void DialogueLoad::onEnable() {
     yesSound = noSound = Dialogue::kDefaultSound;
     dialogue::popSound(gameObject());
@@ -28,10 +34,7 @@ void DialogueLoad::Init(const std::string& screenShotURL, std::shared_ptr<UserDa
     if (!data || data->version > UserData::kCurrentVersion) return;
     data->VersionMatch();
     if (screenLoadTab) screenLoadTab->TabSelect(kLoadingTab);
-    if (!screenShotURL.empty())
-        eng::log::warning("DialogueLoad: the screenshot " + screenShotURL +
-                          " is not fetched; the panel shows without it");
-    if (screenLoadTab) screenLoadTab->TabSelect(kLoadedTab);
+    StartCoroutine(FetchScreenshot(screenShotURL));
     const Localization& loc = Localization::shared();
     const GameRecordData& record = data->recordData;
     dialogue::setText(
@@ -42,6 +45,33 @@ void DialogueLoad::Init(const std::string& screenShotURL, std::shared_ptr<UserDa
                                 loc.get("duelGame"), std::int64_t{record.GetDualAllSasonScore()},
                                 loc.get("huntingGame"), std::int64_t{record.GetHuntingAllSasonScore()}}));
     dialogue::setText(goldText.get(), std::to_string(data->CoinNum()));
+}
+
+eng::HttpClient& DialogueLoad::client() {
+    if (client_) return *client_;
+    if (!ownClient_) ownClient_ = std::make_unique<eng::CurlHttpClient>();
+    return *ownClient_;
+}
+
+eng::Routine DialogueLoad::FetchScreenshot(std::string url) {
+    if (!url.empty()) {
+        auto request = client().get(url, screenshotTimeOut, maxScreenshotBytes);
+        while (!request->isDone()) {
+            co_await eng::NextFrame{};
+            client().poll();
+        }
+        std::string why = request->error();
+        if (why.empty()) {
+            auto image = eng::Image::decode(eng::asBytes(request->body()));
+            if (image && screenshot)
+                screenshot->setTexture(std::make_shared<eng::Texture>(
+                    "screenshot:" + url, std::move(image).value(), eng::Texture::Wrap::Clamp));
+            else if (!image)
+                why = url + ": " + image.error();
+        }
+        if (!why.empty()) eng::log::warning("DialogueLoad: the screenshot is left out: " + why);
+    }
+    if (screenLoadTab) screenLoadTab->TabSelect(kLoadedTab);
 }
 
 void DialogueLoad::ButtonActSelect(int selectOption) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "SaveFixture.h"
+#include "engine/base/FakeHttpClient.h"
+#include "engine/render/Image.h"
+#include "engine/ui/UIImage.h"
 #include "game/saves/DialogueLoad.h"
 
 namespace savetest {
@@ -20,6 +23,10 @@ protected:
             label.AddComponent<eng::RectTransform>();
             *field = &label.AddComponent<eng::Text>();
         }
+        auto& picture = eng::GameObject::Create("screenshot", o.transform());
+        picture.AddComponent<eng::RectTransform>();
+        p.screenshot = &picture.AddComponent<eng::UIImage>();
+        p.UseClient(&http);
         frames(1);
         return p;
     }
@@ -31,7 +38,29 @@ protected:
         p->recordData.singleSeasonInfo[0].roundInfo[1].bestScore = 300;
         return p;
     }
+    eng::FakeHttpClient http;
 };
+
+TEST_F(DialogueLoadTest, TheScreenshotIsFetchedIntoThePictureAndABadOneIsLeftOut) {
+    eng::Image image(3, 2);
+    http.script("https://shots.example/good.png", {200, eng::toText(image.encodePng().value()), "", 0});
+    http.script("https://shots.example/missing.png", {404, "", "", 0});
+    http.script("https://shots.example/text.png", {200, "not a picture", "", 0});
+    game::DialogueLoad& good = panel();
+    good.Init("https://shots.example/good.png", seasoned(10));
+    frames(3);
+    ASSERT_NE(good.screenshot->currentTexture(), nullptr);
+    EXPECT_EQ(good.screenshot->currentTexture()->width(), 3);
+    for (const char* bad : {"https://shots.example/missing.png", "https://shots.example/text.png"}) {
+        SCOPED_TRACE(bad);
+        game::DialogueLoad& p = panel();
+        p.Init(bad, seasoned(10));
+        frames(3);
+        EXPECT_EQ(p.screenshot->currentTexture(), nullptr);
+        EXPECT_EQ(p.goldText->text, "10") << "the rest of the panel shows";
+    }
+    EXPECT_TRUE(log.saw("the screenshot is left out"));
+}
 
 TEST_F(DialogueLoadTest, ShowsTheTotalsAndYesMakesTheProfileLiveAndSaved) {
     game::DialogueLoad& p = panel();
