@@ -94,8 +94,30 @@ bool FakeGamesService::showLeaderboard(const std::string& board) {
     return signedIn;
 }
 
-void FakeGamesService::openSavedGame(const std::string& slot, ServiceDone done) {
-    answer({"openSavedGame", slot, 0}, std::move(done), signedIn && savedGameAnswer);
+void FakeGamesService::showSavedGamePicker(const SavedGamePicker& picker, SlotDone done) {
+    calls.push_back({"showSavedGamePicker", picker.title, static_cast<double>(picker.slotsShown)});
+    lastPicker = picker;
+    bool chosen = signedIn && pickerChoice.has_value();
+    answers_.replyIn(answerFrames, std::move(done), chosen, chosen ? *pickerChoice : SavedGameSlot{});
+}
+
+void FakeGamesService::openSavedGame(const std::string& slot, SlotDone done) {
+    calls.push_back({"openSavedGame", slot, 0});
+    bool ok = signedIn && savedGameAnswer && !slot.empty();
+    SavedGameSlot opened{slot, "", 0.0};
+    if (ok) {
+        auto& versions = conflicts[slot];
+        auto found = savedGames.find(slot);
+        for (SavedGame& v : versions)
+            if (found == savedGames.end() || v.playedSeconds > found->second.playedSeconds) {
+                savedGames[slot] = v;
+                found = savedGames.find(slot);
+            }
+        conflicts.erase(slot);
+        if (found != savedGames.end())
+            opened = {slot, found->second.description, found->second.playedSeconds};
+    }
+    answers_.replyIn(answerFrames, std::move(done), ok, opened);
 }
 
 void FakeGamesService::writeSavedGame(const std::string& slot, const SavedGame& game, ServiceDone done) {

@@ -3,6 +3,7 @@
 // was asked (`calls`); answers arrive `answerFrames` polls later, never inside the call.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     std::map<std::string, std::vector<BoardScore>> boards;
     std::vector<ServiceAchievement> achievements;
     std::map<std::string, SavedGame> savedGames;
+    // What the slot picker answers: the chosen slot (name empty for a new one), or none.
+    std::optional<SavedGameSlot> pickerChoice;
+    // Versions of a slot written by other devices: an open keeps the longest played time among
+    // them and savedGames, and clears them.
+    std::map<std::string, std::vector<SavedGame>> conflicts;
+    SavedGamePicker lastPicker;
 
     // ---- Record
     std::vector<Call> calls;
@@ -58,7 +65,8 @@ public:
     bool showAchievements() override;
     bool showLeaderboard(const std::string& board) override;
 
-    void openSavedGame(const std::string& slot, ServiceDone done) override;
+    void showSavedGamePicker(const SavedGamePicker& picker, SlotDone done) override;
+    void openSavedGame(const std::string& slot, SlotDone done) override;
     void writeSavedGame(const std::string& slot, const SavedGame& game, ServiceDone done) override;
     void readSavedGame(const std::string& slot, std::function<void(std::optional<SavedGame>)> done) override;
 

@@ -39,6 +39,23 @@ struct SavedGame {
     double playedSeconds = 0.0;
 };
 
+// A cloud save slot as the picker and an open describe it; the bytes are read apart.
+struct SavedGameSlot {
+    std::string name;  // empty: the player chose to make a new slot
+    std::string description;
+    double playedSeconds = 0.0;
+};
+
+// What the service's slot picker offers.
+struct SavedGamePicker {
+    std::string title;
+    int slotsShown = 1;
+    bool allowCreate = false;
+    bool allowDelete = false;
+};
+
+using SlotDone = std::function<void(bool, SavedGameSlot)>;
+
 class GamesService {
 public:
     virtual ~GamesService() = default;
@@ -75,7 +92,13 @@ public:
     virtual bool showLeaderboard(const std::string& board) = 0;
 
     // ---- Saved games, by slot name
-    virtual void openSavedGame(const std::string& slot, ServiceDone done) = 0;
+    // The service's slot picker: true and the chosen slot, or false when the player chose none
+    // (or is signed out).
+    virtual void showSavedGamePicker(const SavedGamePicker& picker, SlotDone done) = 0;
+    // Opens the slot of that name, made empty when it does not exist yet. Versions written by
+    // other devices are resolved here: the one with the longest played time is kept.
+    virtual void openSavedGame(const std::string& slot, SlotDone done) = 0;
+    // Commits the bytes with the slot's new played time and description.
     virtual void writeSavedGame(const std::string& slot, const SavedGame& game, ServiceDone done) = 0;
     // None when the slot is empty, unreadable or the player is signed out.
     virtual void readSavedGame(const std::string& slot,

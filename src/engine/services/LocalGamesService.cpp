@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/base/Crypto.h"
@@ -66,6 +67,19 @@ bool wellFormed(const nlohmann::json& s) {
     return true;
 }
 
+// The file's state when it reads and is well formed.
+std::optional<nlohmann::json> readState(const std::filesystem::path& file) {
+    auto bytes = files::readAll(file);
+    if (!bytes) return std::nullopt;
+    nlohmann::json read = nlohmann::json::parse(toText(bytes.value()), nullptr, false);
+    if (read.is_discarded() || !wellFormed(read)) return std::nullopt;
+    return read;
+}
+
+SavedGameSlot slotOf(const std::string& name, const nlohmann::json& stored) {
+    return {name, stored["description"].get<std::string>(), stored["playedSeconds"].get<double>()};
+}
+
 }  // namespace
 
 LocalGamesService::LocalGamesService(std::filesystem::path file)
@@ -77,11 +91,8 @@ void LocalGamesService::load() {
     state_ = emptyState();
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
-    auto bytes = files::readAll(file_);
-    nlohmann::json read;
-    if (bytes) read = nlohmann::json::parse(toText(bytes.value()), nullptr, false);
-    if (bytes && !read.is_discarded() && wellFormed(read)) {
-        state_ = std::move(read);
+    if (auto read = readState(file_)) {
+        state_ = std::move(*read);
         return;
     }
     auto moved = files::moveAside(file_);
@@ -226,9 +237,42 @@ void LocalGamesService::loadAchievements(std::function<void(bool, std::vector<Se
     answers_.reply(std::move(done), ok, std::move(list));
 }
 
-void LocalGamesService::openSavedGame(const std::string& slot, ServiceDone done) {
-    if (!signedInOr(done)) return;
-    answers_.reply(std::move(done), !slot.empty());
+nlohmann::json LocalGamesService::slotOnDisk(const std::string& slot) const {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return nullptr;
+    auto read = readState(file_);
+    if (!read) return nullptr;
+    auto found = (*read)["savedGames"].find(slot);
+    return found == (*read)["savedGames"].end() ? nlohmann::json() : *found;
+}
+
+void LocalGamesService::showSavedGamePicker(const SavedGamePicker& picker, SlotDone done) {
+    std::optional<SavedGameSlot> chosen;
+    if (isSignedIn()) {
+        for (const auto& [name, stored] : state_["savedGames"].items())
+            if (!chosen || stored["playedSeconds"].get<double>() > chosen->playedSeconds)
+                chosen = slotOf(name, stored);
+        if (!chosen && picker.allowCreate) chosen = SavedGameSlot{};
+    }
+    answers_.reply(std::move(done), chosen.has_value(), chosen.value_or(SavedGameSlot{}));
+}
+
+void LocalGamesService::openSavedGame(const std::string& slot, SlotDone done) {
+    if (!isSignedIn() || slot.empty()) {
+        answers_.reply(std::move(done), false, SavedGameSlot{slot, "", 0.0});
+        return;
+    }
+    nlohmann::json& games = state_["savedGames"];
+    nlohmann::json theirs = slotOnDisk(slot);
+    bool mine = games.contains(slot);
+    bool saved = true;
+    if (!theirs.is_null() &&
+        (!mine || theirs["playedSeconds"].get<double>() > games[slot]["playedSeconds"].get<double>())) {
+        games[slot] = theirs;
+        saved = save();
+    }
+    SavedGameSlot opened = games.contains(slot) ? slotOf(slot, games[slot]) : SavedGameSlot{slot, "", 0.0};
+    answers_.reply(std::move(done), saved, std::move(opened));
 }
 
 void LocalGamesService::writeSavedGame(const std::string& slot, const SavedGame& game, ServiceDone done) {

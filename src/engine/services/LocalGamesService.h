@@ -3,7 +3,8 @@
 // scores, achievement states and saved games are kept in a JSON file of the writable folder
 // (rewritten atomically after every change), ranked against a small fixed field of local
 // rivals. The service's own screens do not exist here: showing them answers true and opens
-// nothing. A file that cannot be read is moved aside and the service starts empty.
+// nothing, and the slot picker chooses for the player (see showSavedGamePicker). A file that
+// cannot be read is moved aside and the service starts empty.
 
 #include <filesystem>
 #include <map>
@@ -45,7 +46,12 @@ public:
     bool showAchievements() override { return isSignedIn(); }
     bool showLeaderboard(const std::string&) override { return isSignedIn(); }
 
-    void openSavedGame(const std::string& slot, ServiceDone done) override;
+    // Chooses the slot with the longest played time; with none, a new slot when creating is
+    // offered, else nothing.
+    void showSavedGamePicker(const SavedGamePicker& picker, SlotDone done) override;
+    // Another process (another device sharing the folder) may have written the slot since this
+    // one read the file: the version with the longer played time is kept.
+    void openSavedGame(const std::string& slot, SlotDone done) override;
     void writeSavedGame(const std::string& slot, const SavedGame& game, ServiceDone done) override;
     void readSavedGame(const std::string& slot, std::function<void(std::optional<SavedGame>)> done) override;
 
@@ -55,6 +61,8 @@ public:
 
 private:
     void load();
+    // The slot as the file holds it now; null when it has none or cannot be read.
+    nlohmann::json slotOnDisk(const std::string& slot) const;
     // Writes the state; false (and logged) when the file could not be written.
     bool save();
     // The board's entries over the span, rivals and the player, best first, ranks set.

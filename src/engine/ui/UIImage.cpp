@@ -1,6 +1,7 @@
 #include "engine/ui/UIImage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -24,6 +25,12 @@ std::shared_ptr<const Texture> UIImage::currentTexture() {
         }
     }
     return loaded_;
+}
+
+void UIImage::setTexture(std::shared_ptr<const Texture> made) {
+    texture = loadedName_ = made ? made->name() : "";
+    loaded_ = std::move(made);
+    failed_ = false;
 }
 
 glm::vec2 UIImage::pictureSize() {

@@ -32,6 +32,9 @@ public:
     // The texture named now, or nullptr for plain colour. A name that cannot be loaded is logged
     // once and draws nothing.
     std::shared_ptr<const Texture> currentTexture();
+    // Shows a texture made at run time (a downloaded picture): `texture` becomes its name, and a
+    // later change of `texture` loads by name again. Null shows plain colour.
+    void setTexture(std::shared_ptr<const Texture> made);
     // The picture's size in pixels (the sub-rect's, or the whole texture's).
     glm::vec2 pictureSize();
     // Sizes the rect to the picture (in canvas units, one per texture pixel).

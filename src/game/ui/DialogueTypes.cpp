@@ -1,6 +1,7 @@
 #include "game/ui/DialogueTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/ui/CoverForDelay.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/DialogueCost.h"
 #include "game/ui/DialogueItemUse.h"
@@ -15,8 +16,8 @@ namespace game {
 
 void registerDialogueTypes() {
     registerUiObjectTypes();
-    eng::registerTypes<Dialogue, DialogueCost, DialogueItemUse, DialogueSimple, DialogueUnlock, ToasterMessage,
-                       MsgSimpleText, MsgTownLvUp>();
+    eng::registerTypes<CoverForDelay, Dialogue, DialogueCost, DialogueItemUse, DialogueSimple, DialogueUnlock,
+                       ToasterMessage, MsgSimpleText, MsgTownLvUp>();
 }
 
 }  // namespace game

@@ -131,6 +131,113 @@ TEST_F(LocalGamesServiceTest, AnUnreadableFileIsKeptAsideAndTheServiceStartsEmpt
     }
 }
 
+// What a picker or an open answered.
+struct SlotAnswer {
+    std::optional<bool> ok;
+    eng::SavedGameSlot slot;
+    eng::SlotDone done() {
+        return [this](bool o, eng::SavedGameSlot s) {
+            ok = o;
+            slot = std::move(s);
+        };
+    }
+};
+
+TEST_F(LocalGamesServiceTest, ThePickerChoosesTheLongestPlayedSlotOrANewOneWhereCreatingIsOffered) {
+    eng::LocalGamesService service(file());
+    const eng::SavedGamePicker save{"Save", 1, true, true};
+    const eng::SavedGamePicker load{"Load", 1, false, false};
+    SlotAnswer saving, loading;
+    service.showSavedGamePicker(save, saving.done());
+    service.showSavedGamePicker(load, loading.done());
+    EXPECT_FALSE(saving.ok.has_value());  // never inside the call
+    frames(service);
+    EXPECT_EQ(saving.ok, true);
+    EXPECT_EQ(saving.slot.name, "");  // a new slot
+    EXPECT_EQ(loading.ok, false);     // nothing to load, nothing to create
+
+    service.writeSavedGame("short", {eng::toBytes("a"), "Coin : 5", 30}, {});
+    service.writeSavedGame("long", {eng::toBytes("b"), "Coin : 9", 90}, {});
+    frames(service);
+    service.showSavedGamePicker(load, loading.done());
+    frames(service);
+    EXPECT_EQ(loading.ok, true);
+    EXPECT_EQ(loading.slot.name, "long");
+    EXPECT_EQ(loading.slot.description, "Coin : 9");
+    EXPECT_DOUBLE_EQ(loading.slot.playedSeconds, 90);
+
+    service.signOut();
+    service.showSavedGamePicker(load, loading.done());
+    SlotAnswer opened;
+    service.openSavedGame("long", opened.done());
+    frames(service);
+    EXPECT_EQ(loading.ok, false);
+    EXPECT_EQ(opened.ok, false);
+}
+
+TEST_F(LocalGamesServiceTest, OpeningKeepsTheLongerPlayedVersionOfTwoDevicesSharingTheFile) {
+    eng::LocalGamesService first(file());
+    eng::LocalGamesService second(file());
+    SlotAnswer fresh;
+    first.openSavedGame("save1", fresh.done());
+    frames(first);
+    EXPECT_EQ(fresh.ok, true);  // a new slot opens empty
+    EXPECT_EQ(fresh.slot.name, "save1");
+    EXPECT_DOUBLE_EQ(fresh.slot.playedSeconds, 0);
+
+    first.writeSavedGame("save1", {eng::toBytes("long game"), "Coin : 900", 500}, {});
+    frames(first);
+    SlotAnswer other;
+    second.openSavedGame("save1", other.done());  // sees what the first wrote
+    frames(second);
+    EXPECT_EQ(other.ok, true);
+    EXPECT_DOUBLE_EQ(other.slot.playedSeconds, 500);
+
+    second.writeSavedGame("save1", {eng::toBytes("short game"), "Coin : 10", 20}, {});
+    frames(second);
+    SlotAnswer resolved;
+    first.openSavedGame("save1", resolved.done());  // its own 500 s beat the file's 20 s
+    frames(first);
+    EXPECT_DOUBLE_EQ(resolved.slot.playedSeconds, 500);
+    std::optional<eng::SavedGame> game;
+    first.readSavedGame("save1", [&](std::optional<eng::SavedGame> g) { game = g; });
+    frames(first);
+    ASSERT_TRUE(game.has_value());
+    EXPECT_EQ(eng::toText(game->data), "long game");
+
+    eng::LocalGamesService third(file());  // a device that starts late reads the file as it stands
+    SlotAnswer late;
+    third.openSavedGame("save1", late.done());
+    frames(third);
+    EXPECT_DOUBLE_EQ(late.slot.playedSeconds, 20);
+}
+
+TEST(FakeGamesService, PickerAndOpenAnswerTheScriptAndOpenKeepsTheLongestVersion) {
+    eng::FakeGamesService service;
+    service.signedIn = true;
+    SlotAnswer picked;
+    service.showSavedGamePicker({"Pick", 1, false, false}, picked.done());
+    service.poll(0.016);
+    EXPECT_EQ(picked.ok, false);  // nothing scripted: the player chose none
+    service.pickerChoice = eng::SavedGameSlot{"slot", "Coin : 1", 10};
+    service.showSavedGamePicker({"Pick", 1, false, false}, picked.done());
+    service.poll(0.016);
+    EXPECT_EQ(picked.ok, true);
+    EXPECT_EQ(picked.slot.name, "slot");
+    EXPECT_EQ(service.lastPicker.title, "Pick");
+
+    service.savedGames["slot"] = {eng::toBytes("here"), "Coin : 1", 10};
+    service.conflicts["slot"] = {{eng::toBytes("longer"), "Coin : 2", 40},
+                                 {eng::toBytes("mid"), "Coin : 3", 25}};
+    SlotAnswer opened;
+    service.openSavedGame("slot", opened.done());
+    service.poll(0.016);
+    EXPECT_EQ(opened.ok, true);
+    EXPECT_DOUBLE_EQ(opened.slot.playedSeconds, 40);
+    EXPECT_EQ(eng::toText(service.savedGames["slot"].data), "longer");
+    EXPECT_TRUE(service.conflicts.empty());
+}
+
 TEST(FakeGamesService, AnswersWhatTheTestScriptedAFewFramesLater) {
     eng::FakeGamesService service;
     service.answerFrames = 2;

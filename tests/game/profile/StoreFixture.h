@@ -20,8 +20,8 @@ namespace profiletest {
 
 namespace fs = std::filesystem;
 
-// The file store on a writable folder of its own, with the default folders, no cipher, no
-// user id and an empty cache.
+// The file store over `writable`, with the platform's internal folder, the built default
+// copies, the configured cipher, no userID and an empty cache.
 inline void useFreshFileStore(const fs::path& writable) {
     eng::paths::setWritableDir(writable);
     game::VelaFileManager::setInternalDir({});

@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include "FileSizeLimit.h"
 #include "StoreFixture.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
@@ -22,6 +23,7 @@ using game::VelaFileVersionControlType;
 using Kind = VelaFileVersionControlType;
 using eng::Hashtable;
 using eng::Value;
+using profiletest::FileSizeLimit;
 using profiletest::StoreTest;
 
 std::shared_ptr<game::UserData> profileOf(const VelaFileManager::Record& record) {
@@ -283,26 +285,6 @@ TEST_F(StoreTest, ADamagedFileReadsFromItsBackupAndOnlyBothDamagedFallBackToTheD
     EXPECT_EQ(profileOf(VelaFileManager::getFileData("userData"))->CoinNum(), 0) << "the default copy, last";
     EXPECT_EQ(brokenFiles(writable()).size(), 2u);
 }
-
-// Files may not grow beyond `limit` bytes while it lives: writes past it fail with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lower = previous_;
-        lower.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(StoreTest, AFailedSaveKeepsTheFileAndTheRecordAndIsLogged) {
     auto record = VelaFileManager::getFileData("userData");

@@ -19,6 +19,7 @@
 #include "game/services/ScoreUpload.h"
 #include "game/services/SocialManager.h"
 #include "game/services/VelaAchievementManager.h"
+#include "game/saves/SaveGameManager.h"
 #include "game/shop/UiWidgetHost.h"
 #include "game/startup/LoadedScene.h"
 #include "game/startup/StartupTypes.h"
@@ -33,6 +34,7 @@ struct Managers {
     game::AdManager* ads = game::AdManager::Instance();
     game::AudioProvider* audio = game::AudioProvider::Instance();
     game::ScoreUpload* scores = game::ScoreUpload::Instance();
+    game::SaveGameManager* saves = game::SaveGameManager::Instance();
     bool operator==(const Managers&) const = default;
 };
 
@@ -45,7 +47,7 @@ TEST_F(Startup, TheStartSceneBringsUpEveryManagerOnceWithTheRealData) {
     start(0.5f);
     const Managers m;
     for (const eng::Component* c : std::initializer_list<const eng::Component*>{
-             m.data, m.settings, m.social, m.ads, m.audio, m.scores, game::TemplateProvider::Instance(),
+             m.data, m.settings, m.social, m.ads, m.audio, m.scores, m.saves, game::TemplateProvider::Instance(),
              game::SpriteProvider::Instance()})
         EXPECT_TRUE(survives(c)) << (c ? c->gameObject().name() : "a manager is missing");
     ASSERT_NE(m.data, nullptr);

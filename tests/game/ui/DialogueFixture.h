@@ -1,7 +1,7 @@
 #pragma once
 // The dialogue tests' world: the widget world with the real localization sheet, a template
-// provider serving the dialogue and toast templates of the data folder, and the screen anchor
-// tagged "UIAnchor" that dialogues are made under.
+// provider serving the dialogue, toast and cover templates of the data folder, and the screen
+// anchor tagged "UIAnchor" that dialogues are made under.
 
 #include <string>
 #include <vector>
@@ -24,7 +24,8 @@ protected:
         holder.SetActive(false);
         auto& templates = holder.AddComponent<game::TemplateProvider>();
         templates.templateObject = {"templates/ui/dlg.json", "templates/ui/toaster.json",
-                                    "templates/ui/msgSimple.json", "templates/ui/msgTownLvUp.json"};
+                                    "templates/ui/msgSimple.json", "templates/ui/msgTownLvUp.json",
+                                    "templates/ui/cover.json"};
         holder.SetActive(true);
         anchor = &eng::GameObject::Create("UIAnchor", canvas->transform());
         auto& r = anchor->AddComponent<eng::RectTransform>();
