@@ -31,9 +31,9 @@ void SceneObjectProvider::onCreate() {
 }
 
 void SceneObjectProvider::onDestroy() {
-    if (!isInstance()) return;
-    instance.reset();
-    if (NamedObjectHost::current() == this) NamedObjectHost::install(nullptr);
+    const bool wasInstance = isInstance();
+    SceneObjectProvider* next = releaseSceneInstance(instance, this);
+    if (wasInstance && NamedObjectHost::current() == this) NamedObjectHost::install(next);
 }
 
 void SceneObjectProvider::InsertObject(eng::GameObject* obj) {

@@ -18,9 +18,7 @@ void SpriteProvider::onCreate() {
         InsertSprite(spriteOfFile(path, resources()));
 }
 
-void SpriteProvider::onDestroy() {
-    if (instance.get() == this) instance.reset();
-}
+void SpriteProvider::onDestroy() { releaseSceneInstance(instance, this); }
 
 eng::Resources& SpriteProvider::resources() const {
     return resources_ ? *resources_ : eng::Resources::shared();

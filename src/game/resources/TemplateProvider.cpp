@@ -23,10 +23,11 @@ void TemplateProvider::onCreate() {
 }
 
 void TemplateProvider::onDestroy() {
-    if (instance.get() != this) return;
-    instance.reset();
-    if (TemplateSpawner::current() == this) TemplateSpawner::install(nullptr);
-    if (PoolSpawner::current() == this) PoolSpawner::install(nullptr);
+    const bool wasInstance = instance.get() == this;
+    TemplateProvider* next = releaseSceneInstance(instance, this);
+    if (!wasInstance) return;
+    if (TemplateSpawner::current() == this) TemplateSpawner::install(next);
+    if (PoolSpawner::current() == this) PoolSpawner::install(next);
 }
 
 eng::Resources& TemplateProvider::resources() const {
