@@ -18,7 +18,7 @@
 #include "game/resources/PoolUtility.h"
 #include "game/resources/TemplateProvider.h"
 #include "game/shooting/ArrowMove.h"
-#include "game/shooting/CurveKeys.h"
+#include "game/core/CurveKeys.h"
 #include "game/shooting/FieldNames.h"
 #include "game/shooting/MatchLink.h"
 #include "game/shooting/TargetControl.h"

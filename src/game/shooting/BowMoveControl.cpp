@@ -19,7 +19,7 @@
 #include "game/profile/SettingData.h"
 #include "game/profile/SingleSeasonData.h"
 #include "game/resources/SceneObjectProvider.h"
-#include "game/shooting/CurveKeys.h"
+#include "game/core/CurveKeys.h"
 #include "game/shooting/FieldNames.h"
 #include "game/shooting/TargetCenter.h"
 #include "game/shooting/TargetProvider.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 #include "game/core/GameClock.h"
-#include "game/shooting/CurveKeys.h"
+#include "game/core/CurveKeys.h"
 
 namespace game {
 

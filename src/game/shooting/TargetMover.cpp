@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/content/SeasonStats.h"
-#include "game/shooting/CurveKeys.h"
+#include "game/core/CurveKeys.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/profile/UserData.h"
 #include "game/shooting/BowMoveControl.h"
-#include "game/shooting/CurveKeys.h"
+#include "game/core/CurveKeys.h"
 #include "game/shooting/FieldNames.h"
 #include "game/shooting/MatchLink.h"
 

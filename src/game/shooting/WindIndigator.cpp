@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/shooting/CurveKeys.h"
+#include "game/core/CurveKeys.h"
 #include "game/ui/VelaSequenceAnims.h"
 #include "game/ui/VelaTab.h"
 

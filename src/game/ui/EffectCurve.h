@@ -13,6 +13,7 @@
 
 #include "engine/base/Curve.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/core/CurveKeys.h"
 
 namespace game {
 
@@ -24,20 +25,9 @@ template <typename T>
 void curveField(eng::TypeBuilder<T>& t, const std::string& name,
                 std::type_identity_t<eng::Curve T::*> member) {
     t.property(
-        name,
-        [member](const T& a) {
-            std::vector<glm::vec4> keys;
-            for (const eng::Keyframe& k : (a.*member).keys())
-                keys.emplace_back(k.time, k.value, k.inTangent, k.outTangent);
-            return keys;
-        },
+        name, [member](const T& a) { return KeysOfCurve(a.*member); },
         [member](T& a, std::vector<glm::vec4> keys) {
-            std::vector<eng::Keyframe> frames;
-            frames.reserve(keys.size());
-            for (const glm::vec4& k : keys)
-                frames.push_back({k.x, k.y, k.z, k.w});
-            const eng::Curve& old = a.*member;
-            a.*member = eng::Curve(std::move(frames), old.preWrap(), old.postWrap());
+            a.*member = CurveFromKeys(keys, (a.*member).postWrap());
         });
     t.property(
         name + "Wrap", [member](const T& a) { return std::string(wrapModeName((a.*member).postWrap())); },

@@ -7,6 +7,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
+#include "game/core/CurveKeys.h"
 #include "game/match/DataClass.h"
 #include "game/ui/GamePause.h"
 
@@ -49,22 +50,8 @@ void TimeAnim::onDisable() {
 
 void describe(eng::TypeBuilder<TimeAnim>& t) {
     t.name("TimeAnim");
-    // Keys [time, value, inTangent, outTangent]; the ends hold.
-    t.property(
-        "timeAnimCurve",
-        [](const TimeAnim& a) {
-            std::vector<glm::vec4> keys;
-            for (const eng::Keyframe& k : a.timeAnimCurve.keys())
-                keys.emplace_back(k.time, k.value, k.inTangent, k.outTangent);
-            return keys;
-        },
-        [](TimeAnim& a, std::vector<glm::vec4> keys) {
-            std::vector<eng::Keyframe> frames;
-            frames.reserve(keys.size());
-            for (const glm::vec4& k : keys)
-                frames.push_back({k.x, k.y, k.z, k.w});
-            a.timeAnimCurve = eng::Curve(std::move(frames));
-        });
+    // The ends hold.
+    CurveField(t, "timeAnimCurve", &TimeAnim::timeAnimCurve, eng::WrapMode::Clamp);
     t.field("startTime", &TimeAnim::startTime).notStored();
     t.field("animLength", &TimeAnim::animLength).notStored();
     t.field("isStart", &TimeAnim::isStart).notStored();

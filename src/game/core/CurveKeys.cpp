@@ -1,4 +1,4 @@
-#include "game/shooting/CurveKeys.h"
+#include "game/core/CurveKeys.h"
 
 namespace game {
 
