@@ -13,6 +13,7 @@
 #include "game/match/BridgeActions.h"
 #include "game/match/DataClass.h"
 #include "game/profile/SettingDataTypes.h"
+#include "game/rank/RankTypes.h"
 #include "game/resources/ResourceTypes.h"
 #include "game/saves/SaveTypes.h"
 #include "game/services/AdManager.h"
@@ -59,6 +60,7 @@ void registerGameTypes() {
     registerShootingTypes();
     registerShopTypes();
     registerSaveTypes();
+    registerRankTypes();
     registerBridgeActions();
     eng::registerTypes<DataClass, AdManager, ContentFolderLoader>();
     registerStartupTypes();

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the rank screens' components.
+
+namespace game {
+
+void registerRankTypes();
+
+}  // namespace game
