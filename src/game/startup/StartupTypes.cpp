@@ -14,6 +14,7 @@
 #include "game/match/DataClass.h"
 #include "game/profile/SettingDataTypes.h"
 #include "game/resources/ResourceTypes.h"
+#include "game/screens/MenuTypes.h"
 #include "game/services/AdManager.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shooting/ShootingTypes.h"
@@ -57,6 +58,7 @@ void registerGameTypes() {
     registerServiceTypes();
     registerShootingTypes();
     registerShopTypes();
+    registerMenuTypes();
     registerBridgeActions();
     eng::registerTypes<DataClass, AdManager, ContentFolderLoader>();
     registerStartupTypes();
