@@ -6,11 +6,17 @@
 
 namespace game {
 
-void HelpPage::onEnable() { show(0); }
+void HelpPage::onEnable() {
+    show(0);
+}
 
-void HelpPage::ButtonAct_Next() { show(currentPage + 1); }
+void HelpPage::ButtonAct_Next() {
+    show(currentPage + 1);
+}
 
-void HelpPage::ButtonAct_Prev() { show(currentPage - 1); }
+void HelpPage::ButtonAct_Prev() {
+    show(currentPage - 1);
+}
 
 void HelpPage::show(int page) {
     const int pages = pageTab ? pageTab->GetTabLength() : 0;

@@ -12,23 +12,10 @@
 #include "game/content/Localization.h"
 #include "game/match/DataClass.h"
 #include "game/screens/InGameMenuModes.h"
-#include "game/shop/ItemOptSlot.h"
 #include "game/screens/MenuRules.h"
 #include "game/ui/VelaTab.h"
 
 namespace game {
-
-void InGameMenu::onEnable() {
-    data_ = DataClass::Instance();
-    if (!data_) return;
-    data_->gameData.OnItemEquipChange.OnAction({this, &InGameMenu::UpdateOptionSlot});
-    Refresh();
-}
-
-void InGameMenu::onDisable() {
-    if (data_) data_->gameData.OnItemEquipChange.removeOnAction({this, &InGameMenu::UpdateOptionSlot});
-    data_ = nullptr;
-}
 
 void InGameMenu::Refresh() {
     DataClass* data = DataClass::Instance();
@@ -37,22 +24,25 @@ void InGameMenu::Refresh() {
     if (VelaTab* tab = infoTab.get()) {
         const bool bonus = match.IsBonusRound();
         switch (match.gameMode) {
-            case VelaGameMode::single: tab->TabSelect(bonus ? VelaTab::kNone : 0); break;
-            case VelaGameMode::dual: tab->TabSelect(1); break;
-            case VelaGameMode::hunting: tab->TabSelect(bonus ? VelaTab::kNone : 2); break;
-            default: break;
+            case VelaGameMode::single:
+                tab->TabSelect(bonus ? VelaTab::kNone : 0);
+                break;
+            case VelaGameMode::dual:
+                tab->TabSelect(1);
+                break;
+            case VelaGameMode::hunting:
+                tab->TabSelect(bonus ? VelaTab::kNone : 2);
+                break;
+            default:
+                break;
         }
     }
     if (roundText)
         roundText->text = eng::format::composite(
-            "{0} {1}-{2}", {Localization::shared().get("round"), std::int64_t{match.currentSeasonNum() + 1}, std::int64_t{match.currentRoundNum() + 1}});
+            "{0} {1}-{2}", {Localization::shared().get("round"), std::int64_t{match.currentSeasonNum() + 1},
+                            std::int64_t{match.currentRoundNum() + 1}});
     UpdateOptionSlot();
     UpdateRangeOver();
-}
-
-void InGameMenu::UpdateOptionSlot() {
-    if (DataClass* data = DataClass::Instance())
-        menus::ShowOptionBadges(data->gameData, optionSlot, data->gameData.gameMode == VelaGameMode::dual);
 }
 
 void InGameMenu::UpdateRangeOver() {
@@ -64,7 +54,8 @@ void InGameMenu::UpdateRangeOver() {
         const float z = target->position().z;
         beyond = static_cast<float>(range + 1) <= std::round(z);
         if (beyond && rangeOverText)
-            rangeOverText->text = eng::format::composite("{0}m", {static_cast<std::int64_t>(std::lround(z - static_cast<float>(range)))});
+            rangeOverText->text = eng::format::composite(
+                "{0}m", {static_cast<std::int64_t>(std::lround(z - static_cast<float>(range)))});
     }
     if (rangeOverAnchor) rangeOverAnchor->SetActive(beyond);
 }
@@ -84,14 +75,11 @@ void InGameMenu::RefreshOpenMenus() {
 }
 
 void describe(eng::TypeBuilder<InGameMenu>& t) {
-    t.name("InGameMenu");
+    t.name("InGameMenu").base<OptionBadgeBar>();
     t.field("infoTab", &InGameMenu::infoTab);
     t.field("roundText", &InGameMenu::roundText);
-    t.field("optionSlot", &InGameMenu::optionSlot);
     t.field("rangeOverAnchor", &InGameMenu::rangeOverAnchor);
     t.field("rangeOverText", &InGameMenu::rangeOverText);
-    t.method("Refresh", &InGameMenu::Refresh);
-    t.method("UpdateOptionSlot", &InGameMenu::UpdateOptionSlot);
     t.method("UpdateRangeOver", &InGameMenu::UpdateRangeOver);
     t.method("ButtonAct_Pause", &InGameMenu::ButtonAct_Pause);
     t.method("BackEvent", &InGameMenu::BackEvent);

@@ -3,10 +3,8 @@
 // round, the gear's option badges and the warning when the target stands beyond the bow's
 // straight flight. Its pause button and the back key open the mode's pause panel.
 
-#include <vector>
-
 #include "engine/reflect/Object.h"
-#include "engine/scene/Component.h"
+#include "game/screens/OptionBadgeBar.h"
 
 namespace eng {
 class GameObject;
@@ -15,21 +13,17 @@ class Text;
 
 namespace game {
 
-class DataClass;
-class ItemOptSlot;
 class VelaTab;
 
-class InGameMenu : public eng::Component {
+class InGameMenu : public OptionBadgeBar {
 public:
     eng::Ref<VelaTab> infoTab;  // 0 single, 1 duel, 2 hunting; none in bonus rounds
     eng::Ref<eng::Text> roundText;
-    std::vector<eng::Ref<ItemOptSlot>> optionSlot;
     eng::Ref<eng::GameObject> rangeOverAnchor;
     eng::Ref<eng::Text> rangeOverText;
 
     // Redraws everything for the next shot.
-    void Refresh();
-    void UpdateOptionSlot();
+    void Refresh() override;
     void UpdateRangeOver();
     void ButtonAct_Pause();
     void BackEvent() { ButtonAct_Pause(); }
@@ -38,11 +32,7 @@ public:
     static void RefreshOpenMenus();
 
 protected:
-    void onEnable() override;
-    void onDisable() override;
-
-private:
-    eng::Ref<DataClass> data_;  // the singleton subscribed to while enabled
+    bool HidesExtraArrows(VelaGameMode mode) const override { return mode == VelaGameMode::dual; }
 };
 
 void describe(eng::TypeBuilder<InGameMenu>& t);

@@ -2,30 +2,22 @@
 // The match bars of the elite and friend games: the elite bar shows the gear's option badges;
 // the back key on either opens that game's own pause panel.
 
-#include <vector>
-
 #include "engine/reflect/Object.h"
 #include "engine/scene/Component.h"
+#include "game/screens/OptionBadgeBar.h"
 
 namespace game {
 
-class DataClass;
-class ItemOptSlot;
-
-class InGameMenuEliteTargetUI : public eng::Component {
+class InGameMenuEliteTargetUI : public OptionBadgeBar {
 public:
-    std::vector<eng::Ref<ItemOptSlot>> optionSlot;
-
-    void Refresh() { UpdateOptionSlot(); }
-    void UpdateOptionSlot();
+    void Refresh() override { UpdateOptionSlot(); }
     void BackEvent();
 
 protected:
-    void onEnable() override;
-    void onDisable() override;
-
-private:
-    eng::Ref<DataClass> data_;
+    // Only single and hunting rounds count extra arrows.
+    bool HidesExtraArrows(VelaGameMode mode) const override {
+        return mode == VelaGameMode::dual || mode == VelaGameMode::friend_ || mode == VelaGameMode::elite;
+    }
 };
 
 class InGameMenuFriendUI : public eng::Component {

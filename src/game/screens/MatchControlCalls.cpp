@@ -20,7 +20,11 @@ bool callControl(const char* operation) {
 }
 }  // namespace
 
-bool PauseGame() { return callControl("PauseGame"); }
-bool ResumeGame() { return callControl("ResumeGame"); }
+bool PauseGame() {
+    return callControl("PauseGame");
+}
+bool ResumeGame() {
+    return callControl("ResumeGame");
+}
 
 }  // namespace game::menus

@@ -4,6 +4,7 @@
 #include "game/screens/HelpPage.h"
 #include "game/screens/InGameMenu.h"
 #include "game/screens/InGameMenuModes.h"
+#include "game/screens/OptionBadgeBar.h"
 #include "game/screens/PauseUI.h"
 #include "game/screens/QuickViews.h"
 #include "game/shop/ShopTypes.h"
@@ -12,8 +13,9 @@ namespace game {
 
 void registerMenuTypes() {
     registerShopTypes();  // the option badges and the UI widgets
-    eng::registerTypes<InGameMenu, InGameMenuEliteTargetUI, InGameMenuFriendUI, PauseUI, PauseAndAimCancel,
-                       PauseEliteTargetUI, HelpPage, PeekButton, QuickFriendView, QuickHuntingTipView>();
+    eng::registerTypes<OptionBadgeBar, InGameMenu, InGameMenuEliteTargetUI, InGameMenuFriendUI, PauseUI,
+                       PauseAndAimCancel, PauseEliteTargetUI, HelpPage, PeekButton, QuickFriendView,
+                       QuickHuntingTipView>();
 }
 
 }  // namespace game

@@ -30,7 +30,9 @@ void PauseUI::onDisable() {
     paused_ = false;
 }
 
-void PauseUI::ButtonAct_ExitGame() { menus::ExitGame(); }
+void PauseUI::ButtonAct_ExitGame() {
+    menus::ExitGame();
+}
 
 void PauseAndAimCancel::onEnable() {
     eng::StateMachine* machine = fsm ? fsm->machine() : eng::StateMachineComponent::find("storyboard");

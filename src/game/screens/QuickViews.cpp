@@ -26,9 +26,13 @@ void QuickFriendView::ButtonRelease() {
     setShown(animalTargetView, false);
 }
 
-void QuickHuntingTipView::ButtonDown() { setShown(huntingView, true); }
+void QuickHuntingTipView::ButtonDown() {
+    setShown(huntingView, true);
+}
 
-void QuickHuntingTipView::ButtonRelease() { setShown(huntingView, false); }
+void QuickHuntingTipView::ButtonRelease() {
+    setShown(huntingView, false);
+}
 
 void describe(eng::TypeBuilder<PeekButton>& t) {
     t.name("PeekButton");

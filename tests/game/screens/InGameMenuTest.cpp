@@ -58,8 +58,8 @@ TEST_F(InGameMenuTest, TheRoundLabelAndInfoBlockFollowTheModeAndBonusRounds) {
         std::string label;
     };
     const Case cases[] = {
-        {VelaGameMode::single, 2, 0, " 1-3"},   {VelaGameMode::single, 4, game::VelaTab::kNone, " 1-5"},
-        {VelaGameMode::dual, 4, 1, " 1-5"},     {VelaGameMode::hunting, 9, game::VelaTab::kNone, " 1-10"},
+        {VelaGameMode::single, 2, 0, " 1-3"},  {VelaGameMode::single, 4, game::VelaTab::kNone, " 1-5"},
+        {VelaGameMode::dual, 4, 1, " 1-5"},    {VelaGameMode::hunting, 9, game::VelaTab::kNone, " 1-10"},
         {VelaGameMode::hunting, 1, 2, " 1-2"},
     };
     menuObject = bar("inGameMenu");
@@ -77,8 +77,9 @@ TEST_F(InGameMenuTest, TheRoundLabelAndInfoBlockFollowTheModeAndBonusRounds) {
 
 TEST_F(InGameMenuTest, BadgesShowTheGearOptionsButNotEmptyOnesNorExtraArrowsInADuel) {
     single(0, 0);
-    match().finalOption = {ItemOptionData(ItemOptionType::BullsShot, 1), ItemOptionData(ItemOptionType::WindDecrease, 0),
-                           ItemOptionData(ItemOptionType::ExtendArrow, 2), ItemOptionData(ItemOptionType::AimTimeExtend, 5)};
+    match().finalOption = {
+        ItemOptionData(ItemOptionType::BullsShot, 1), ItemOptionData(ItemOptionType::WindDecrease, 0),
+        ItemOptionData(ItemOptionType::ExtendArrow, 2), ItemOptionData(ItemOptionType::AimTimeExtend, 5)};
     menuObject = bar("inGameMenu");
     EXPECT_EQ(badges(), (std::vector<bool>{true, false, false, true, true}));
     EXPECT_EQ(menu().optionSlot[3]->itemData->amount.get(), 2);
@@ -102,7 +103,8 @@ TEST_F(InGameMenuTest, TheRangeWarningSaysHowFarTheTargetLiesBeyondTheStraightFl
         bool shown;
         std::string text;
     };
-    const Case cases[] = {{60.4f, false, ""}, {61.0f, true, "1m"}, {60.6f, true, "1m"}, {75.7f, true, "16m"}, {40, false, ""}};
+    const Case cases[] = {
+        {60.4f, false, ""}, {61.0f, true, "1m"}, {60.6f, true, "1m"}, {75.7f, true, "16m"}, {40, false, ""}};
     single(0, 0);
     match().finalOption = {ItemOptionData(ItemOptionType::Range, 60)};
     auto& target = eng::GameObject::Create("Target");
@@ -144,7 +146,8 @@ TEST_F(InGameMenuTest, ThePauseButtonAndTheBackKeyOpenTheModesPausePanel) {
                 menuObject->SendMessage("BackEvent");
             else
                 tap(kPauseButton);
-            EXPECT_EQ(openPanels(), std::vector<std::string>{c.panel}) << c.panel << (backKey ? " by the back key" : "");
+            EXPECT_EQ(openPanels(), std::vector<std::string>{c.panel})
+                << c.panel << (backKey ? " by the back key" : "");
             panel(c.panel)->SetActive(false);
         }
     }
@@ -156,7 +159,8 @@ TEST_F(InGameMenuTest, ThePauseButtonAndTheBackKeyOpenTheModesPausePanel) {
 
 TEST_F(InGameMenuTest, TheEliteAndFriendBarsOpenTheirOwnPanels) {
     match().gameMode = VelaGameMode::elite;
-    match().finalOption = {ItemOptionData(ItemOptionType::ExtendArrow, 2), ItemOptionData(ItemOptionType::AimTimeExtend, 5)};
+    match().finalOption = {ItemOptionData(ItemOptionType::ExtendArrow, 2),
+                           ItemOptionData(ItemOptionType::AimTimeExtend, 5)};
     eng::GameObject* elite = bar("inGameMenuEliteTarget");
     std::vector<bool> shown;
     for (auto* slot : elite->GetComponentsInChildren<game::ItemOptSlot>(true))

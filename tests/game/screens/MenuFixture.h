@@ -45,8 +45,8 @@ inline void describe(eng::TypeBuilder<StandInControl>& t) {
     t.method("ResumeGame", &StandInControl::ResumeGame);
 }
 
-inline constexpr const char* kPanels[] = {"pauseSingle", "pauseDuel",  "pauseHunting",     "pauseBonus",
-                                          "pauseFriend", "helpPage",   "pauseEliteTarget"};
+inline constexpr const char* kPanels[] = {"pauseSingle", "pauseDuel", "pauseHunting",    "pauseBonus",
+                                          "pauseFriend", "helpPage",  "pauseEliteTarget"};
 
 class Menus : public ui_test::Dialogues {
 protected:
@@ -61,7 +61,8 @@ protected:
         data->DataInit();
 
         storyboard = eng::GameObject::Create("storyboard")
-                         .AddComponent<eng::StateMachineComponent>(eng::FsmGraph::parse(kStoryboard, "storyboard.json"))
+                         .AddComponent<eng::StateMachineComponent>(
+                             eng::FsmGraph::parse(kStoryboard, "storyboard.json"))
                          .machine();
         std::vector<eng::GameObject*> named;
         for (const char* name : kPanels) {

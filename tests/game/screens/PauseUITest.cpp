@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(PauseUITest, APanelPausesWhileShownAndResumesWhenClosedEvenWithTheGameStopped) {
-    for (const char* name : {"pauseSingle", "pauseDuel", "pauseHunting", "pauseBonus", "pauseFriend", "pauseEliteTarget"}) {
+    for (const char* name :
+         {"pauseSingle", "pauseDuel", "pauseHunting", "pauseBonus", "pauseFriend", "pauseEliteTarget"}) {
         open(name);
         EXPECT_EQ(control->depth, 1) << name;
         // The controller stops game time; the closing clip still runs.
@@ -89,7 +90,8 @@ TEST_F(PauseUITest, TheEliteExitUploadsTheScoreAndLeavesAFifthOfASecondLater) {
     eng::FakeGamesService service;
     service.signedIn = true;
     game::GamesServiceSlot::install(&service);
-    auto& upload = eng::GameObject::Create("ScoreUpload", root->transform()).AddComponent<game::ScoreUpload>();
+    auto& upload =
+        eng::GameObject::Create("ScoreUpload", root->transform()).AddComponent<game::ScoreUpload>();
     open("pauseEliteTarget");
     engine.time().setTimeScale(0);
 
