@@ -56,13 +56,20 @@ TEST_F(PauseUITest, PanelsOverEachOtherNestTheirPauses) {
     EXPECT_EQ(control->depth, 0);
 }
 
-TEST_F(PauseUITest, WithoutAControllerThePanelsStillOpenAndClose) {
+TEST_F(PauseUITest, WithoutAControllerThePanelsStillOpenAndCloseAndOweItNothing) {
     eng::Destroy(control->gameObject());
     frames(1);
     open("pauseSingle");
     tap(kResume);
     frames(10);
     EXPECT_TRUE(openPanels().empty());
+
+    // A panel opened before the controller came gives back no pause it never took.
+    open("pauseSingle");
+    control = &eng::GameObject::Create("GameControl").AddComponent<StandInControl>();
+    frames(1);
+    panel("pauseSingle")->SetActive(false);
+    EXPECT_EQ(control->depth, 0);
 }
 
 TEST_F(PauseUITest, OpeningMidAimCancelsTheAimButNotWhileWaitingToAim) {
