@@ -16,6 +16,7 @@
 #include "game/rank/RankTypes.h"
 #include "game/resources/ResourceTypes.h"
 #include "game/saves/SaveTypes.h"
+#include "game/screens/MenuTypes.h"
 #include "game/services/AdManager.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shooting/ShootingTypes.h"
@@ -61,6 +62,7 @@ void registerGameTypes() {
     registerShopTypes();
     registerSaveTypes();
     registerRankTypes();
+    registerMenuTypes();
     registerBridgeActions();
     eng::registerTypes<DataClass, AdManager, ContentFolderLoader>();
     registerStartupTypes();
