@@ -16,6 +16,7 @@
 #include "game/resources/ResourceTypes.h"
 #include "game/services/AdManager.h"
 #include "game/services/ServiceTypes.h"
+#include "game/screens/ResultTypes.h"
 #include "game/shooting/ShootingTypes.h"
 #include "game/shop/ShopTypes.h"
 #include "game/startup/CheckPlatform.h"
@@ -57,6 +58,7 @@ void registerGameTypes() {
     registerServiceTypes();
     registerShootingTypes();
     registerShopTypes();
+    registerResultTypes();
     registerBridgeActions();
     eng::registerTypes<DataClass, AdManager, ContentFolderLoader>();
     registerStartupTypes();

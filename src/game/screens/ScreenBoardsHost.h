@@ -1,0 +1,27 @@
+#pragma once
+// Installs the screens as the match rules' boards while it is enabled: the bonus board's
+// refresh and the duel boards' set points. The elite board, the in-match menu and the rank
+// panel are not served here: their calls do nothing.
+
+#include "engine/reflect/Object.h"
+#include "engine/scene/Component.h"
+#include "game/match/MatchSeams.h"
+
+namespace game {
+
+class ScreenBoardsHost : public eng::Component, public MatchBoards {
+public:
+    void RefreshBonusScoreboard() override;
+    void UpdateDuelSetScore() override;
+    void PopEliteBonus(int, int, int, float, int) override {}
+    void RefreshInMatchMenu() override {}
+    void RefreshRankScore() override {}
+
+protected:
+    void onEnable() override { MatchBoards::install(this); }
+    void onDisable() override;
+};
+
+void describe(eng::TypeBuilder<ScreenBoardsHost>& t);
+
+}  // namespace game
