@@ -3,7 +3,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/UiTypes.h"
 #include "game/resources/ResourceTypes.h"
+#include "game/screens/EliteScoreboard.h"
 #include "game/screens/EndScreens.h"
+#include "game/screens/FriendScreens.h"
 #include "game/screens/RoundResults.h"
 #include "game/screens/ScoreboardBonus.h"
 #include "game/screens/Scoreboards.h"
@@ -22,7 +24,8 @@ void registerResultTypes() {
     registerWidgetTypes();
     eng::registerTypes<ScoreboardUI, ScoreboardSingleUI, ScoreboardHuntingUI, ScoreboardDualUI, ScoreboardBonus,
                        ScreenBoardsHost, RoundResult, ResultSingle, ResultHunting, ResultDual, GameOverSingle,
-                       GameOverDuel, ResultBonus, ResultCoinInfo, SetResult, SetInfo, LevelUp>();
+                       GameOverDuel, ResultBonus, ResultCoinInfo, SetResult, SetInfo, LevelUp, ScoreEliteSlot,
+                       ScoreboardEliteTarget, ResultEliteTarget, ScoreboardFriend, ResultFreind>();
 }
 
 }  // namespace game

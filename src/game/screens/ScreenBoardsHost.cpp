@@ -1,6 +1,9 @@
 #include "game/screens/ScreenBoardsHost.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "game/resources/SceneObjectProvider.h"
+#include "game/screens/EliteScoreboard.h"
 #include "game/screens/ScoreboardBonus.h"
 #include "game/screens/Scoreboards.h"
 
@@ -12,6 +15,15 @@ void ScreenBoardsHost::RefreshBonusScoreboard() {
 
 void ScreenBoardsHost::UpdateDuelSetScore() {
     ScoreboardDualUI::UpdateAllSetScores();
+}
+
+void ScreenBoardsHost::PopEliteBonus(int standardScore, int comboCount, int comboBonus, float shotTime,
+                                     int timeBonus) {
+    SceneObjectProvider* named = SceneObjectProvider::Instance();
+    const auto boards = named ? named->GetObjectList("scoreboardEliteTarget") : std::vector<eng::GameObject*>{};
+    eng::GameObject* board = boards.empty() ? nullptr : boards.front();
+    if (auto* elite = board ? board->GetComponent<ScoreboardEliteTarget>() : nullptr)
+        elite->PopBonus(standardScore, comboCount, comboBonus, shotTime, timeBonus);
 }
 
 void ScreenBoardsHost::onDisable() {

@@ -1,7 +1,8 @@
 #pragma once
 // Installs the screens as the match rules' boards while it is enabled: the bonus board's
-// refresh and the duel boards' set points. The elite board, the in-match menu and the rank
-// panel are not served here: their calls do nothing.
+// refresh, the duel boards' set points and the elite board's pop ("scoreboardEliteTarget" in
+// the scene's registry). The in-match menu and the rank panel are not served here: their calls
+// do nothing.
 
 #include "engine/reflect/Object.h"
 #include "engine/scene/Component.h"
@@ -13,7 +14,7 @@ class ScreenBoardsHost : public eng::Component, public MatchBoards {
 public:
     void RefreshBonusScoreboard() override;
     void UpdateDuelSetScore() override;
-    void PopEliteBonus(int, int, int, float, int) override {}
+    void PopEliteBonus(int standardScore, int comboCount, int comboBonus, float shotTime, int timeBonus) override;
     void RefreshInMatchMenu() override {}
     void RefreshRankScore() override {}
 

@@ -7,6 +7,9 @@
 
 #include "ScreenFixture.h"
 #include "engine/base/Format.h"
+#include "engine/fsm/FsmGraph.h"
+#include "engine/fsm/StateMachineComponent.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/match/ShotResults.h"
 #include "game/profile/DualSeasonData.h"
@@ -194,6 +197,39 @@ TEST_F(Results, TheLevelStarsLightOnePerLevel) {
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(shown("levelUp", "Stars/Star" + std::to_string(i)), i <= 3) << i;
     EXPECT_EQ(text("levelUp", "Round"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+using screens_test::ScreenTest;
+
+using BackKey = ScreenTest;
+
+TEST_F(BackKey, TheBackKeyOnAClosingScreenLeavesTheMatch) {
+    // A shot-cycle machine that says when it was told to leave.
+    eng::GameObject::Find("storyboard")->setName("scenarioMachine");
+    eng::StateMachine& machine =
+        *eng::GameObject::Create("storyboard")
+             .AddComponent<eng::StateMachineComponent>(eng::FsmGraph::parse(
+                 R"({"name": "storyboard", "start": "result", "events": ["EXITGAME", "BACK"],
+                     "states": [{"name": "result", "transitions": {"EXITGAME": "left"}},
+                                {"name": "left", "transitions": {"BACK": "result"}}]})",
+                 "storyboard.json"))
+             .machine();
+    beginRound(game::VelaGameMode::single);
+    for (const char* screen :
+         {"resultSingle", "resultHunting", "resultDual", "gameOverSingle", "gameOverDuel", "resultFriend"}) {
+        show(screen);
+        ASSERT_EQ(machine.activeStateName(), "result") << screen;
+        named(screen).SendMessage("BackEvent");
+        engine.tick(0.01f);
+        EXPECT_EQ(machine.activeStateName(), "left") << screen;
+        named(screen).SetActive(false);
+        machine.sendEvent("BACK");
+        engine.tick(0.01f);
+    }
 }
 
 }  // namespace
