@@ -6,6 +6,7 @@
 #include "game/screens/EliteScoreboard.h"
 #include "game/screens/EndScreens.h"
 #include "game/screens/FriendScreens.h"
+#include "game/screens/RecordPanel.h"
 #include "game/screens/RoundResults.h"
 #include "game/screens/ScoreboardBonus.h"
 #include "game/screens/Scoreboards.h"
@@ -25,7 +26,8 @@ void registerResultTypes() {
     eng::registerTypes<ScoreboardUI, ScoreboardSingleUI, ScoreboardHuntingUI, ScoreboardDualUI, ScoreboardBonus,
                        ScreenBoardsHost, RoundResult, ResultSingle, ResultHunting, ResultDual, GameOverSingle,
                        GameOverDuel, ResultBonus, ResultCoinInfo, SetResult, SetInfo, LevelUp, ScoreEliteSlot,
-                       ScoreboardEliteTarget, ResultEliteTarget, ScoreboardFriend, ResultFreind>();
+                       ScoreboardEliteTarget, ResultEliteTarget, ScoreboardFriend, ResultFreind,
+                       RecordEntity, RecordUIControl>();
 }
 
 }  // namespace game
