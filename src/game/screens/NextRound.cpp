@@ -1,6 +1,6 @@
 #include "game/screens/NextRound.h"
 
-#include "game/match/GameData.h"
+#include "game/match/DataClass.h"
 #include "game/profile/DualSeasonData.h"
 #include "game/profile/HuntingSeasonData.h"
 #include "game/profile/SingleSeasonData.h"
@@ -9,8 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr int kCleared = 2;  // a single or hunting round's target reached
-constexpr int kDuelWon = 1;
+constexpr int kDuelWon = 1;  // the duel's judge: the player won the match
 
 template <typename Season, typename Round>
 bool nextOpen(const Season* season, int round, eng::Protected<bool> Round::*flag) {
@@ -38,13 +37,14 @@ bool IsNextRoundUnlocked(const GameData& g) {
     }
 }
 
-bool RoundResultOffersNext(GameData& g, int judged) {
+bool RoundResultOffersNext(DataClass& data) {
+    GameData& g = data.gameData;
     if (g.gameMode == VelaGameMode::dual) {
         if (IsLastRoundOfSeason(g)) return g.TryUnlockNextRound();
-        return IsNextRoundUnlocked(g) || (judged == kDuelWon && g.TryUnlockNextRound());
+        return IsNextRoundUnlocked(g) || (data.JudgeShotResult() == kDuelWon && g.TryUnlockNextRound());
     }
     if (IsLastRoundOfSeason(g)) return false;
-    return IsNextRoundUnlocked(g) || (judged == kCleared && g.TryUnlockNextRound());
+    return IsNextRoundUnlocked(g) || (data.JudgeShotResult() == DataClass::kCleared && g.TryUnlockNextRound());
 }
 
 bool BonusResultOffersNext(GameData& g) {

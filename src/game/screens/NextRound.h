@@ -4,6 +4,7 @@
 
 namespace game {
 
+class DataClass;
 class GameData;
 
 // The current round is the last of its season (or none is chosen).
@@ -11,8 +12,9 @@ bool IsLastRoundOfSeason(const GameData& g);
 // The round after the current one in its season is open already.
 bool IsNextRoundUnlocked(const GameData& g);
 
-// The single, hunting and duel round results; `judged` is the round's JudgeShotResult.
-bool RoundResultOffersNext(GameData& g, int judged);
+// The single, hunting and duel round results. The round is judged (JudgeShotResult) only where
+// it decides, since judging the season's last round also counts its achievement.
+bool RoundResultOffersNext(DataClass& data);
 // The can-pile result of a single or hunting bonus round; never in the other modes.
 bool BonusResultOffersNext(GameData& g);
 // The lost duel: only a round opened before.

@@ -56,7 +56,7 @@ void RoundResult::Init(GameData& g) {
     ShowObject(newRecordMark, false);
     SetLabel(scoreText, "0");
     InitMode(g);
-    ShowObject(nextButton, RoundResultOffersNext(g, DataClass::Instance()->JudgeShotResult()));
+    ShowObject(nextButton, RoundResultOffersNext(*DataClass::Instance()));
 
     const int standard = StandardScore(g);
     ShowObject(standardScore, true);

@@ -89,6 +89,25 @@ TEST_F(Results, ALostSingleRoundOffersNoNextRoundAndNoRecordBelowTheBest) {
     EXPECT_FALSE(shown("resultSingle", "LevelMsg"));
 }
 
+TEST_F(Results, AfterTheSeasonsLastRoundTheSingleResultOffersNoNextRoundAndJudgesNothing) {
+    g().gameMode = game::VelaGameMode::single;
+    g().SelectSingleSeason(0);
+    const int last = g().GetCurrentSeasonRoundSize() - 1;
+    g().SelectSingleRound(last);
+    g().currentSingleRound()->isBonus = false;  // played as a ring round
+    call("UpdateFinalOption");
+    call("ResetRoundData");
+    for (int shot = 0; shot < 10; ++shot)
+        shoot(0.0f);
+    call("EndRound", {true});
+    show("resultSingle");
+    EXPECT_FALSE(shown("resultSingle", "Next"));
+    EXPECT_EQ(text("resultSingle", "RoundNum"), std::to_string(last + 1));
+    // Judging the season's last cleared round counts the season's achievement: once, by the
+    // rules, not again by the screen.
+    EXPECT_EQ(achievements.count("season_1"), 0);
+}
+
 TEST_F(Results, TheHuntingResultCountsTheAnimalsAndAnnouncesTheLevelUp) {
     beginRound(game::VelaGameMode::hunting);
     for (float hit : {14.0f, 10.0f, 8.0f, 14.0f, 12.0f, 15.0f, 9.0f, 10.0f, 14.0f, 11.0f})
