@@ -163,6 +163,20 @@ TEST_F(Results, ADuelShowsEachSetsResultThenTheMatchResult) {
     EXPECT_TRUE(shown("resultDual", "LevelUp")) << "level 0 asks for one win";
 }
 
+TEST_F(Results, LargeScoresCountInThreeStagesWithThousandsSeparators) {
+    beginRound(game::VelaGameMode::dual);
+    // A duel of 850 ring points with 3 bullseyes at a level worth 1.25 times: 1,100.
+    g().playerData.allSetTotalScore = 850;
+    g().playerData.bullsEyeCount = 3;
+    g().currentDualRound()->currentLevel = 1;
+    data().appData.scoreBonusByLevel[1] = 1.25f;
+    ASSERT_EQ(g().GetFinalScore(), 1100);
+    show("resultDual");
+    expectStages(countOf("resultDual"), {850, 880, 1100});
+    EXPECT_EQ(text("resultDual", "Score"), "1,100");
+    EXPECT_EQ(text("resultDual", "Standard/Value"), "850");
+}
+
 TEST_F(Results, TheGameOverScreensShowTheScoreAndTheCoins) {
     beginRound(game::VelaGameMode::single);
     for (int shot = 0; shot < 10; ++shot)
