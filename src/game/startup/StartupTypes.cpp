@@ -17,6 +17,7 @@
 #include "game/resources/ResourceTypes.h"
 #include "game/saves/SaveTypes.h"
 #include "game/screens/MenuTypes.h"
+#include "game/screens/ResultTypes.h"
 #include "game/services/AdManager.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shooting/ShootingTypes.h"
@@ -63,6 +64,7 @@ void registerGameTypes() {
     registerSaveTypes();
     registerRankTypes();
     registerMenuTypes();
+    registerResultTypes();
     registerBridgeActions();
     eng::registerTypes<DataClass, AdManager, ContentFolderLoader>();
     registerStartupTypes();

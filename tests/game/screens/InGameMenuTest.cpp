@@ -6,6 +6,7 @@
 
 #include "MenuFixture.h"
 #include "game/screens/InGameMenu.h"
+#include "game/screens/ScreenBoardsHost.h"
 #include "game/shop/ItemOptSlot.h"
 #include "game/ui/VelaTab.h"
 
@@ -181,7 +182,10 @@ TEST_F(InGameMenuTest, RefreshingTheOpenMenusRedrawsForTheNextShot) {
     single(0, 0);
     menuObject = bar("inGameMenu");
     single(0, 2);
-    game::InGameMenu::RefreshOpenMenus();
+    // As the round's reset asks for it: through the boards host the scoreboards install.
+    auto& host = eng::GameObject::Create("Boards").AddComponent<game::ScreenBoardsHost>();
+    ASSERT_EQ(game::MatchBoards::current(), &host);
+    game::MatchBoards::current()->RefreshInMatchMenu();
     EXPECT_EQ(textOf(menuObject, "RoundText"), loc("round") + " 1-3");
 }
 

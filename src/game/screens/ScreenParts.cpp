@@ -1,0 +1,71 @@
+#include "game/screens/ScreenParts.h"
+
+#include "engine/base/Format.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/fsm/StateMachineComponent.h"
+#include "game/match/GameData.h"
+#include "game/profile/DualSeasonData.h"
+#include "game/profile/HuntingSeasonData.h"
+#include "game/profile/SingleSeasonData.h"
+#include "game/resources/SceneObjectProvider.h"
+
+namespace game {
+
+void SetLabel(const eng::Ref<eng::Text>& label, std::string text) {
+    if (eng::Text* t = label.get()) t->text = std::move(text);
+}
+
+void ShowObject(const eng::Ref<eng::GameObject>& obj, bool shown) {
+    if (eng::GameObject* o = obj.get()) o->SetActive(shown);
+}
+
+std::string CountText(std::int64_t n) {
+    return eng::format::number(n, "N0");
+}
+
+namespace {
+
+template <typename Field>
+int roundField(const GameData& g, Field field) {
+    switch (g.gameMode) {
+        case VelaGameMode::single:
+            if (const SingleRoundData* r = g.currentSingleRound()) return field(*r);
+            return 0;
+        case VelaGameMode::dual:
+            if (const DualRoundData* r = g.currentDualRound()) return field(*r);
+            return 0;
+        case VelaGameMode::hunting:
+            if (const HuntingRoundData* r = g.currentHuntingRound()) return field(*r);
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+int RoundBestScore(const GameData& g) {
+    return roundField(g, [](const auto& r) { return r.bestScore.get(); });
+}
+
+int RoundLevel(const GameData& g) {
+    return roundField(g, [](const auto& r) { return r.currentLevel.get(); });
+}
+
+void UploadToRankDisplay() {
+    SceneObjectProvider* named = SceneObjectProvider::Instance();
+    if (!named) return;
+    for (eng::GameObject* panel : named->GetObjectList("rankDisplay"))
+        panel->SendMessage("UploadScore");
+}
+
+void ExitMatch() {
+    eng::StateMachineComponent::sendEvent("storyboard", "EXITGAME");
+}
+
+const ScoreData& PlayerRecord(const GameData& g) {
+    return g.gameMode == VelaGameMode::hunting ? static_cast<const ScoreData&>(g.playerAnimalData) : g.playerData;
+}
+
+}  // namespace game
