@@ -17,6 +17,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shooting/ShootingTypes.h"
+#include "game/screens/SelectionTypes.h"
 #include "game/shop/ShopTypes.h"
 #include "game/startup/CheckPlatform.h"
 #include "game/startup/GCCollection.h"
@@ -57,6 +58,7 @@ void registerGameTypes() {
     registerServiceTypes();
     registerShootingTypes();
     registerShopTypes();
+    registerSelectionTypes();
     registerBridgeActions();
     eng::registerTypes<DataClass, AdManager, ContentFolderLoader>();
     registerStartupTypes();

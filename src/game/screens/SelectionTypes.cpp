@@ -1,0 +1,29 @@
+#include "game/screens/SelectionTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "game/match/BridgeButtons.h"
+#include "game/screens/ButtonList.h"
+#include "game/screens/RoundButtons.h"
+#include "game/screens/RoundLists.h"
+#include "game/screens/SeasonButtons.h"
+#include "game/screens/SeasonLists.h"
+#include "game/screens/SelectDualSlot.h"
+#include "game/screens/SelectGameModeControl.h"
+#include "game/ui/DialogueTypes.h"
+#include "game/ui/LanguageTypes.h"
+#include "game/ui/WidgetTypes.h"
+
+namespace game {
+
+void registerSelectionTypes() {
+    registerWidgetTypes();
+    registerDialogueTypes();  // the other-games question
+    registerLanguageTypes();  // the screens' fixed captions
+    eng::registerTypes<SelectGameModeControl, ButtonToMainEvent, SeasonButton, ButtonToSingleSeasonAndMainEvent,
+                       ButtonToDuelSeasonAndMainEvent, ButtonToHuntingSeasonAndMainEvent, ButtonList,
+                       SingleSeasonControl, DuelSeasonControl, HuntingSeasonControl, RoundButton, SingleRoundInfo,
+                       HuntingRoundInfo, SelectDualSlot, SingleRoundControl, HuntingRoundControl, SelectDualRound,
+                       PMButtonToBack>();  // the screens' way back
+}
+
+}  // namespace game
