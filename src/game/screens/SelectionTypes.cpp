@@ -4,6 +4,9 @@
 #include "game/match/BridgeButtons.h"
 #include "game/screens/ButtonList.h"
 #include "game/screens/RoundButtons.h"
+#include "game/screens/RoundInfoPanels.h"
+#include "game/screens/RoundLevelInfos.h"
+#include "game/screens/RoundRecords.h"
 #include "game/screens/RoundLists.h"
 #include "game/screens/SeasonButtons.h"
 #include "game/screens/SeasonLists.h"
@@ -24,6 +27,10 @@ void registerSelectionTypes() {
                        SingleSeasonControl, DuelSeasonControl, HuntingSeasonControl, RoundButton, SingleRoundInfo,
                        HuntingRoundInfo, SelectDualSlot, SingleRoundControl, HuntingRoundControl, SelectDualRound,
                        PMButtonToBack>();  // the screens' way back
+    eng::registerTypes<RoundInfoSingle, RoundInfoHunting, RoundInfoDuel, RoundInfoDist, LevelInfo, RoundSingleLvInfo,
+                       RoundHuntingLvInfo, RoundDuelLvInfo, RoundHuntingMissionInfo, SingleRoundBestScore,
+                       DuelRoundBestScore, HuntingRoundBestScore, SingleSeasonInfo, RoundEliteGameInfo,
+                       PlayerIconSlot, RivalIconSlot>();
 }
 
 }  // namespace game
