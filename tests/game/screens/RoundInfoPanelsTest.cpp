@@ -14,6 +14,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/content/AppData.h"
 #include "game/content/ContentEnums.h"
+#include "game/content/ItemOriginalData.h"
 #include "game/content/RivalOriginalData.h"
 #include "game/screens/RoundInfoPanels.h"
 #include "game/screens/RoundLevelInfos.h"
@@ -40,6 +41,9 @@ protected:
         T* c = screen.GetComponentInChildren<T>(true);
         EXPECT_NE(c, nullptr);
         return *c;
+    }
+    eng::Text& text(const std::string& name) {
+        return eng::GameObject::Create(name, canvas->transform()).AddComponent<eng::Text>();
     }
     eng::Transform* target = nullptr;
 };
@@ -147,6 +151,9 @@ TEST_F(RoundInfoTest, TheDuelPanelShowsTheRivalTheWinsToTheNextLevelAndMaxAtTheT
     auto& portrait = part<game::RivalIconSlot>(screen);
     EXPECT_EQ(portrait.playerIcon->texture, rival->faceSprite);
     EXPECT_EQ(portrait.playerNameText->text, loc(rival->name));
+    auto* me = screen.GetComponentsInChildren<game::PlayerIconSlot>(true).front();
+    ASSERT_EQ(me->gameObject().name(), "Player");
+    EXPECT_EQ(me->playerIcon->texture, profile().GetEquippedItem(game::ItemType::character)->itemSprite);
 
     round.currentLevel = 9;
     reopen(screen);
@@ -163,6 +170,51 @@ TEST_F(RoundInfoTest, PanelsWithoutACurrentRoundShowNothing) {
     EXPECT_EQ(part<game::RoundInfoSingle>(screen).roundNumText->text, "");
     EXPECT_EQ(part<game::RoundSingleLvInfo>(screen).levelNumText->text, "");
     EXPECT_EQ(part<game::SingleRoundBestScore>(screen).bestScoreText->text, "");
+}
+
+TEST_F(RoundInfoTest, TheLevelLineFollowsTheModeBeingPlayedAndTheRecordsShowTheirScores) {
+    auto& holder = eng::GameObject::Create("Info", canvas->transform());
+    auto& line = holder.AddComponent<game::LevelInfo>();
+    line.levelNumText = &text("Level");
+    line.levelBonusText = &text("Bonus");
+    game().SelectSingleSeason(0);
+    game().SelectSingleRound(0);
+    profile().recordData.huntingSeasonInfo[0].roundInfo[0].currentLevel = 4;
+    game().SelectHuntingSeason(0);
+    game().SelectHuntingRound(0);
+    struct Case {
+        VelaGameMode mode;
+        std::string level;  // empty: the line is left as it was
+    };
+    const Case cases[] = {{VelaGameMode::single, "1"}, {VelaGameMode::hunting, "5"}, {VelaGameMode::elite, ""}};
+    for (const Case& c : cases) {
+        game().gameMode = c.mode;
+        line.levelNumText->text.clear();
+        holder.SetActive(false);
+        holder.SetActive(true);
+        EXPECT_EQ(line.levelNumText->text, c.level);
+    }
+
+    auto& season = holder.AddComponent<game::SingleSeasonInfo>();
+    season.seasonNameText = &text("Season");
+    season.totalScore = &text("Total");
+    profile().recordData.singleSeasonInfo[2].roundInfo[1].SetBestScore(2050);
+    season.UpdateInfo(2);
+    EXPECT_EQ(season.seasonNameText->text, "SEASON 3");
+    EXPECT_EQ(season.totalScore->text, "2,050pts");
+
+    auto& elite = eng::GameObject::Create("Elite", canvas->transform()).AddComponent<game::RoundEliteGameInfo>();
+    elite.totalScoreText = &text("EliteTotal");
+    elite.bestScoreText = &text("EliteBest");
+    elite.dailyScoreText = &text("EliteDaily");
+    profile().eliteTargetGameData.TotalScore(5000);
+    profile().eliteTargetGameData.BestScore(700);
+    profile().eliteTargetGameData.DailyBestScore(65);
+    elite.gameObject().SetActive(false);
+    elite.gameObject().SetActive(true);
+    EXPECT_EQ(elite.totalScoreText->text, "5,000");
+    EXPECT_EQ(elite.bestScoreText->text, "700");
+    EXPECT_EQ(elite.dailyScoreText->text, "65");
 }
 
 }  // namespace
