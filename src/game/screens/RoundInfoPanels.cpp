@@ -83,6 +83,19 @@ void RoundInfoDist::Refresh() {
         if (auto* rect = overGaugeImage->gameObject().GetComponent<eng::RectTransform>()) rect->sizeDelta.x = width;
 }
 
+void RoundInfoFriend::Refresh() {
+    GameData* game = screens::liveGame();
+    if (!game) return;
+    for (std::size_t i = 0; i < displayObj.size(); ++i)
+        setActive(displayObj[i], static_cast<int>(i) < 2 * game->friendVsType);
+}
+
+void describe(eng::TypeBuilder<RoundInfoFriend>& t) {
+    t.name("RoundInfoFriend");
+    t.field("displayObj", &RoundInfoFriend::displayObj);
+    t.method("Refresh", &RoundInfoFriend::Refresh);
+}
+
 void describe(eng::TypeBuilder<RoundInfoSingle>& t) {
     using P = RoundInfoSingle;
     t.name("RoundInfoSingle").base<VelaAnimateClose>();

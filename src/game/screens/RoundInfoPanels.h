@@ -5,6 +5,8 @@
 // shows nothing without the data singleton or a current round. The enlarger offer's button
 // (adBtn) is hidden while the enlarger runs; the offer itself is not these panels'.
 
+#include <vector>
+
 #include "engine/reflect/Object.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -60,7 +62,19 @@ protected:
     void onEnable() override { Refresh(); }
 };
 
+// The friend round's seats: entry i of displayObj shown while i < 2 x friendVsType. The
+// engine has no layout groups, so the seats' spacing is the template's.
+class RoundInfoFriend : public eng::Component {
+public:
+    std::vector<eng::Ref<eng::GameObject>> displayObj;
+    void Refresh();
+
+protected:
+    void onEnable() override { Refresh(); }
+};
+
 void describe(eng::TypeBuilder<RoundInfoSingle>& t);
+void describe(eng::TypeBuilder<RoundInfoFriend>& t);
 void describe(eng::TypeBuilder<RoundInfoHunting>& t);
 void describe(eng::TypeBuilder<RoundInfoDuel>& t);
 void describe(eng::TypeBuilder<RoundInfoDist>& t);

@@ -35,8 +35,8 @@ void registerSelectionTypes() {
                        SingleSeasonControl, DuelSeasonControl, HuntingSeasonControl, RoundButton, SingleRoundInfo,
                        HuntingRoundInfo, SelectDualSlot, SingleRoundControl, HuntingRoundControl, SelectDualRound,
                        PMButtonToBack>();  // the screens' way back
-    eng::registerTypes<RoundInfoSingle, RoundInfoHunting, RoundInfoDuel, RoundInfoDist, LevelInfo, RoundSingleLvInfo,
-                       RoundHuntingLvInfo, RoundDuelLvInfo, RoundHuntingMissionInfo, SingleRoundBestScore,
+    eng::registerTypes<RoundInfoSingle, RoundInfoHunting, RoundInfoDuel, RoundInfoDist, RoundInfoFriend, LevelInfo,
+                       RoundSingleLvInfo, RoundHuntingLvInfo, RoundDuelLvInfo, RoundHuntingMissionInfo, SingleRoundBestScore,
                        DuelRoundBestScore, HuntingRoundBestScore, SingleSeasonInfo, RoundEliteGameInfo,
                        PlayerIconSlot, RivalIconSlot>();
     eng::registerTypes<FriendModeSelect, FriendNumUI, FriendFieldSlot, FieldChooser, FriendEnvSelect,

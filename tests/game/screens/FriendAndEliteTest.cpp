@@ -14,6 +14,7 @@
 #include "game/screens/FriendFieldSlot.h"
 #include "game/screens/FriendModeSelect.h"
 #include "game/screens/PhaseInfo.h"
+#include "game/screens/RoundInfoPanels.h"
 #include "game/ui/VelaColorAnims.h"
 
 namespace selection_test {
@@ -70,8 +71,12 @@ TEST_F(FriendTest, ThePlayerCountButtonsSetTheCountAndSendSelect) {
 TEST_F(FriendTest, TheFieldChooserMarksTheChosenFieldLocksUnplayedOnesAndSavesWhenHidden) {
     profile().friendGameData.bgId = "bg01";
     profile().recordData.singleSeasonInfo[1].isUnlock = true;  // its field opens
+    game().friendVsType = 1;
     eng::GameObject& screen = open("friendEnv");
     auto& chooser = part<game::FriendEnvSelect>(screen);
+    int seats = 0;
+    for (auto& seat : part<game::RoundInfoFriend>(screen).displayObj) seats += seat->activeSelf();
+    EXPECT_EQ(seats, 2);
     ASSERT_EQ(chooser.fieldSlot.size(), 5u);
     auto& first = *chooser.fieldSlot[0];
     EXPECT_FALSE(grey(first));
