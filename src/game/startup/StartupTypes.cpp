@@ -18,6 +18,7 @@
 #include "game/saves/SaveTypes.h"
 #include "game/screens/MenuTypes.h"
 #include "game/screens/ResultTypes.h"
+#include "game/screens/SelectionTypes.h"
 #include "game/services/AdManager.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shooting/ShootingTypes.h"
@@ -65,6 +66,7 @@ void registerGameTypes() {
     registerRankTypes();
     registerMenuTypes();
     registerResultTypes();
+    registerSelectionTypes();
     registerBridgeActions();
     eng::registerTypes<DataClass, AdManager, ContentFolderLoader>();
     registerStartupTypes();

@@ -1,0 +1,132 @@
+#include "game/screens/RoundInfoPanels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Format.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/ContentEnums.h"
+#include "game/content/Localization.h"
+#include "game/match/DataClass.h"
+#include "game/profile/DualSeasonData.h"
+#include "game/profile/HuntingSeasonData.h"
+#include "game/profile/SingleSeasonData.h"
+#include "game/screens/SelectionParts.h"
+#include "game/shop/ShopParts.h"
+
+namespace game {
+
+using shopparts::setActive;
+using shopparts::setText;
+
+namespace {
+// The current round's level in single, hunting and duel mode; -1 without one.
+int currentLevel(const GameData& game) {
+    switch (game.gameMode) {
+        case VelaGameMode::single:
+            return game.currentSingleRound() ? game.currentSingleRound()->currentLevel.get() : -1;
+        case VelaGameMode::hunting:
+            return game.currentHuntingRound() ? game.currentHuntingRound()->currentLevel.get() : -1;
+        case VelaGameMode::dual:
+            return game.currentDualRound() ? game.currentDualRound()->currentLevel.get() : -1;
+        default:
+            return -1;
+    }
+}
+
+void showOffer(const eng::Ref<eng::GameObject>& adBtn, DataClass& data) {
+    setActive(adBtn, !data.IsEnlargerBonusTime());
+}
+}  // namespace
+
+void RoundInfoSingle::Refresh() {
+    DataClass* data = DataClass::Instance();
+    if (!data) return;
+    const int level = currentLevel(data->gameData);
+    if (level < 0) return;
+    if (msgTab) msgTab->TabSelect(level >= screens::kTopLevel ? 1 : 0);
+    setText(roundNumText, std::to_string(data->gameData.currentRoundNum() + 1));
+    setText(roundMaxLevelDesc, Localization::shared().format("singleMaxLevelDesc", {std::int64_t{kTopLevelBonus}}));
+    setText(roundTargetScore, std::to_string(data->gameData.GetTargetScore()));
+    showOffer(adBtn, *data);
+}
+
+void RoundInfoDuel::Refresh() {
+    DataClass* data = DataClass::Instance();
+    if (!data) return;
+    const int level = currentLevel(data->gameData);
+    if (level < 0) return;
+    const bool top = level >= screens::kTopLevel;
+    setActive(trophyObj, !top);
+    if (msgTab) msgTab->TabSelect(top ? 1 : 0);
+    showOffer(adBtn, *data);
+}
+
+void RoundInfoDist::Refresh() {
+    DataClass* data = DataClass::Instance();
+    if (!data || !data->gameData.currentTarget) return;
+    data->UpdateFinalOption();
+    const float range = static_cast<float>(data->gameData.GetFinalOptionAmt(ItemOptionType::Range));
+    const float depth = data->gameData.currentTarget->position().z;
+    setText(distText, eng::format::composite("{0:0}m", {static_cast<double>(depth)}));
+    float width = 0;
+    if (std::round(depth) < range + 1) {
+        setText(overText, "");
+    } else {
+        const float over = depth - range;
+        setText(overText, Localization::shared().format("overRange", {static_cast<std::int64_t>(std::lround(over))}));
+        width = kGaugeWidth * std::clamp(over / depth, 0.06f, 1.0f);
+    }
+    if (overGaugeImage)
+        if (auto* rect = overGaugeImage->gameObject().GetComponent<eng::RectTransform>()) rect->sizeDelta.x = width;
+}
+
+void RoundInfoFriend::Refresh() {
+    GameData* game = screens::liveGame();
+    if (!game) return;
+    for (std::size_t i = 0; i < displayObj.size(); ++i)
+        setActive(displayObj[i], static_cast<int>(i) < 2 * game->friendVsType);
+}
+
+void describe(eng::TypeBuilder<RoundInfoFriend>& t) {
+    t.name("RoundInfoFriend");
+    t.field("displayObj", &RoundInfoFriend::displayObj);
+    t.method("Refresh", &RoundInfoFriend::Refresh);
+}
+
+void describe(eng::TypeBuilder<RoundInfoSingle>& t) {
+    using P = RoundInfoSingle;
+    t.name("RoundInfoSingle").base<VelaAnimateClose>();
+    t.field("msgTab", &P::msgTab);
+    t.field("roundNumText", &P::roundNumText);
+    t.field("roundMaxLevelDesc", &P::roundMaxLevelDesc);
+    t.field("roundTargetScore", &P::roundTargetScore);
+    t.field("adBtn", &P::adBtn);
+    t.method("Refresh", &P::Refresh);
+}
+
+void describe(eng::TypeBuilder<RoundInfoHunting>& t) {
+    t.name("RoundInfoHunting").base<RoundInfoSingle>();
+}
+
+void describe(eng::TypeBuilder<RoundInfoDuel>& t) {
+    using P = RoundInfoDuel;
+    t.name("RoundInfoDuel").base<VelaAnimateClose>();
+    t.field("msgTab", &P::msgTab);
+    t.field("trophyObj", &P::trophyObj);
+    t.field("adBtn", &P::adBtn);
+    t.method("Refresh", &P::Refresh);
+}
+
+void describe(eng::TypeBuilder<RoundInfoDist>& t) {
+    using P = RoundInfoDist;
+    t.name("RoundInfoDist");
+    t.field("distText", &P::distText);
+    t.field("overText", &P::overText);
+    t.field("overGaugeImage", &P::overGaugeImage);
+    t.method("Refresh", &P::Refresh);
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#include "game/screens/RoundLevelInfos.h"
+
+#include "engine/base/Format.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "game/content/AppData.h"
+#include "game/match/GameData.h"
+#include "game/profile/DualSeasonData.h"
+#include "game/profile/HuntingSeasonData.h"
+#include "game/profile/SingleSeasonData.h"
+#include "game/screens/SelectionParts.h"
+#include "game/shop/ShopParts.h"
+
+namespace game {
+
+using shopparts::setText;
+
+std::string ScoreBonusCaption(int level) {
+    double bonus = 1;
+    const AppData* tuning = screens::liveTuning();
+    if (tuning && level >= 0 && static_cast<std::size_t>(level) < tuning->scoreBonusByLevel.size())
+        bonus = tuning->scoreBonusByLevel[static_cast<std::size_t>(level)];
+    return eng::format::composite("SCORE x {0:0.0}", {bonus});
+}
+
+namespace {
+void showLevel(const eng::Ref<eng::Text>& number, const eng::Ref<eng::Text>& bonus, int level) {
+    setText(number, std::to_string(level + 1));
+    setText(bonus, ScoreBonusCaption(level));
+}
+}  // namespace
+
+void LevelInfo::Refresh() {
+    GameData* game = screens::liveGame();
+    if (!game) return;
+    int level = -1;
+    if (game->gameMode == VelaGameMode::single && game->currentSingleRound())
+        level = game->currentSingleRound()->currentLevel;
+    else if (game->gameMode == VelaGameMode::dual && game->currentDualRound())
+        level = game->currentDualRound()->currentLevel;
+    else if (game->gameMode == VelaGameMode::hunting && game->currentHuntingRound())
+        level = game->currentHuntingRound()->currentLevel;
+    if (level >= 0) showLevel(levelNumText, levelBonusText, level);
+}
+
+void RoundSingleLvInfo::Refresh() {
+    GameData* game = screens::liveGame();
+    if (SingleRoundData* round = game ? game->currentSingleRound() : nullptr)
+        showLevel(levelNumText, scoreBonusText, round->currentLevel);
+}
+
+void RoundHuntingLvInfo::Refresh() {
+    GameData* game = screens::liveGame();
+    if (HuntingRoundData* round = game ? game->currentHuntingRound() : nullptr)
+        showLevel(levelNumText, scoreBonusText, round->currentLevel);
+}
+
+void RoundDuelLvInfo::Refresh() {
+    GameData* game = screens::liveGame();
+    DualRoundData* round = game ? game->currentDualRound() : nullptr;
+    if (!round) return;
+    const int level = round->currentLevel;
+    const AppData* tuning = screens::liveTuning();
+    if (level >= screens::kTopLevel) {
+        setText(currentWinCountText, "");
+        setText(reqWinNumText, "MAX");
+    } else {
+        int needed = 0;
+        if (tuning && static_cast<std::size_t>(level) < tuning->reqWinPerLevel.size())
+            needed = tuning->reqWinPerLevel[static_cast<std::size_t>(level)];
+        setText(currentWinCountText, std::to_string(round->winNumber.get()));
+        setText(reqWinNumText, "/" + std::to_string(needed));
+    }
+    showLevel(levelNumText, scoreBonusText, level);
+}
+
+void RoundHuntingMissionInfo::Refresh() {
+    GameData* game = screens::liveGame();
+    HuntingRoundData* round = game ? game->currentHuntingRound() : nullptr;
+    if (!round) return;
+    setText(currentBullseyeCountText, std::to_string(round->lastBullseyeCount.get()));
+    setText(reqBullseyeNumText, splitString + std::to_string(round->missionNumber.get()));
+    showLevel(levelNumText, scoreBonusText, round->currentLevel);
+}
+
+void RoundHuntingMissionInfo::onEnable() {
+    if (GameData* game = screens::liveGame())
+        game->playerAnimalData.OnScoreChange.OnAction({this, &RoundHuntingMissionInfo::Refresh});
+    Refresh();
+}
+
+void RoundHuntingMissionInfo::onDisable() {
+    if (GameData* game = screens::liveGame())
+        game->playerAnimalData.OnScoreChange.removeOnAction({this, &RoundHuntingMissionInfo::Refresh});
+}
+
+void describe(eng::TypeBuilder<LevelInfo>& t) {
+    t.name("LevelInfo");
+    t.field("levelNumText", &LevelInfo::levelNumText);
+    t.field("levelBonusText", &LevelInfo::levelBonusText);
+    t.method("Refresh", &LevelInfo::Refresh);
+}
+
+void describe(eng::TypeBuilder<RoundSingleLvInfo>& t) {
+    t.name("RoundSingleLvInfo");
+    t.field("levelNumText", &RoundSingleLvInfo::levelNumText);
+    t.field("scoreBonusText", &RoundSingleLvInfo::scoreBonusText);
+    t.method("Refresh", &RoundSingleLvInfo::Refresh);
+}
+
+void describe(eng::TypeBuilder<RoundHuntingLvInfo>& t) {
+    t.name("RoundHuntingLvInfo").base<RoundSingleLvInfo>();
+    t.method("Refresh", &RoundHuntingLvInfo::Refresh);
+}
+
+void describe(eng::TypeBuilder<RoundDuelLvInfo>& t) {
+    using P = RoundDuelLvInfo;
+    t.name("RoundDuelLvInfo");
+    t.field("currentWinCountText", &P::currentWinCountText);
+    t.field("reqWinNumText", &P::reqWinNumText);
+    t.field("levelNumText", &P::levelNumText);
+    t.field("scoreBonusText", &P::scoreBonusText);
+    t.method("Refresh", &P::Refresh);
+}
+
+void describe(eng::TypeBuilder<RoundHuntingMissionInfo>& t) {
+    using P = RoundHuntingMissionInfo;
+    t.name("RoundHuntingMissionInfo");
+    t.field("currentBullseyeCountText", &P::currentBullseyeCountText);
+    t.field("reqBullseyeNumText", &P::reqBullseyeNumText);
+    t.field("levelNumText", &P::levelNumText);
+    t.field("scoreBonusText", &P::scoreBonusText);
+    t.field("splitString", &P::splitString);
+    t.method("Refresh", &P::Refresh);
+}
+
+}  // namespace game
