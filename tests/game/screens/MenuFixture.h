@@ -17,6 +17,7 @@
 #include "game/match/DataClass.h"
 #include "game/profile/StoreFixture.h"
 #include "game/resources/TemplateProvider.h"
+#include "ControlStandIn.h"
 #include "game/screens/MenuTypes.h"
 #include "game/ui/DialogueFixture.h"
 #include "support/RealContent.h"
@@ -24,26 +25,7 @@
 
 namespace menu_test {
 
-// Counts pauses as the match controller nests them; "fsm" is the controller machine.
-class StandInControl : public eng::Component {
-public:
-    eng::Ref<eng::StateMachineComponent> fsm;
-    int depth = 0;
-    int pauses = 0;
-
-    void PauseGame() {
-        ++depth;
-        ++pauses;
-    }
-    void ResumeGame() { --depth; }
-};
-
-inline void describe(eng::TypeBuilder<StandInControl>& t) {
-    t.name("GameControl");
-    t.field("fsm", &StandInControl::fsm);
-    t.method("PauseGame", &StandInControl::PauseGame);
-    t.method("ResumeGame", &StandInControl::ResumeGame);
-}
+using screens_test::StandInControl;
 
 inline constexpr const char* kPanels[] = {"pauseSingle", "pauseDuel", "pauseHunting",    "pauseBonus",
                                           "pauseFriend", "helpPage",  "pauseEliteTarget"};

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ControlStandIn.h"
+
 #include "engine/base/Paths.h"
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/StateMachine.h"
@@ -23,23 +25,14 @@
 
 namespace selection_test {
 
-// Only the controller machine of the match controller, found by type name as the screens do.
-class ControllerStandIn : public eng::Component {
-public:
-    eng::Ref<eng::Object> fsm;
-};
-
-inline void describe(eng::TypeBuilder<ControllerStandIn>& t) {
-    t.name("GameControl");
-    t.field("fsm", &ControllerStandIn::fsm);
-}
+using screens_test::StandInControl;
 
 class Selection : public ui_test::Dialogues {
 protected:
     Selection() {
         game::registerSelectionTypes();
         eng::registerType<game::DataClass>();
-        eng::registerType<ControllerStandIn>();
+        eng::registerType<StandInControl>();
         profiletest::useFreshFileStore(dir / "writable");
         data = &eng::GameObject::Create("DataClass").AddComponent<game::DataClass>();
         data->appData = testsupport::realContent();
@@ -48,7 +41,7 @@ protected:
 
         auto& control = eng::GameObject::Create("GameControl");
         auto& carrier = control.AddComponent<eng::StateMachineComponent>(eng::FsmGraph::parse(kController, "c.json"));
-        control.AddComponent<ControllerStandIn>().fsm = eng::Ref<eng::Object>(&carrier);
+        control.AddComponent<StandInControl>().fsm = &carrier;
         controller = carrier.machine();
         frames(1);
     }
