@@ -24,6 +24,8 @@ namespace game {
 
 inline constexpr const char* kUIAnchorTag = "UIAnchor";
 inline constexpr const char* kExitDialogTemplate = "dlg-exit";
+inline constexpr const char* kPlayerModelAnchorTag = "PlayerModelAnchor";
+inline constexpr const char* k1stModelAnchorTag = "1stModelAnchor";
 
 class GameControl : public eng::Component, public GamePause, public ArrowField {
 public:
@@ -55,8 +57,19 @@ public:
     void PopAppExitDialogue();
     void AppBecomeActiveAndPopPauseMenu();
     void ExitToTitle();
+    // The rating prompt, not in the first minute of real time.
+    void RatePop();
     void TouchCancel();
     void StartAmbeintSound();
+
+    // The character models, from the equipped character item.
+    void EnablePlayerModel();
+    void UpdatePlayerModel();
+    void AnimatePlayerModel(const std::string& animState);
+    void DisablePlayerModel();
+    void Enable1stModel();
+    void Animate1stModel(const std::string& animState);
+    void Disable1stModel();
 
     void AddArrow(eng::GameObject* obj) override;
     void ClearArrow() override;

@@ -12,6 +12,7 @@
 #include "game/content/Localization.h"
 #include "game/control/GameControl.h"
 #include "game/resources/SceneObjectProvider.h"
+#include "game/services/SocialManager.h"
 #include "game/shooting/TouchHandler.h"
 #include "game/audio/VelaUtilitySound.h"
 #include "game/ui/Dialogue.h"
@@ -20,6 +21,8 @@
 namespace game {
 
 namespace {
+
+constexpr double kRatePopAfter = 60;  // real seconds since the start
 
 constexpr std::array<std::string_view, 6> kPanelTags = {"UIDelegate", "UIDontBack", "UIBackable",
                                                         "UIOverlap",  "UIInstance", "UIBase"};
@@ -114,6 +117,12 @@ void GameControl::PopAppExitDialogue() {
 
 void GameControl::ExitToTitle() {
     SendControllerEvent("EXITGAME");
+}
+
+void GameControl::RatePop() {
+    // Not in the first minute of a run.
+    if (eng::Engine::current().time().realtimeSinceStartup() <= kRatePopAfter) return;
+    if (SocialManager* social = SocialManager::Instance()) social->RatePop();
 }
 
 void GameControl::TouchCancel() {

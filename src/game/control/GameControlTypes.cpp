@@ -22,8 +22,16 @@ void describe(eng::TypeBuilder<GameControl>& t) {
     t.method("PopAppExitDialogue", &C::PopAppExitDialogue);
     t.method("AppBecomeActiveAndPopPauseMenu", &C::AppBecomeActiveAndPopPauseMenu);
     t.method("ExitToTitle", &C::ExitToTitle);
+    t.method("RatePop", &C::RatePop);
     t.method("TouchCancel", &C::TouchCancel);
     t.method("StartAmbeintSound", &C::StartAmbeintSound);
+    t.method("EnablePlayerModel", &C::EnablePlayerModel);
+    t.method("UpdatePlayerModel", &C::UpdatePlayerModel);
+    t.method("AnimatePlayerModel", &C::AnimatePlayerModel);
+    t.method("DisablePlayerModel", &C::DisablePlayerModel);
+    t.method("Enable1stModel", &C::Enable1stModel);
+    t.method("Animate1stModel", &C::Animate1stModel);
+    t.method("Disable1stModel", &C::Disable1stModel);
     t.method("AddArrow", &C::AddArrow);
     t.method("ClearArrow", &C::ClearArrow);
     t.method("AimStart", &C::AimStart);
