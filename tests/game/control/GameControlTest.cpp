@@ -6,7 +6,10 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/match/BridgeButtons.h"
+#include "game/match/BridgeTarget.h"
 #include "game/match/DataClass.h"
 #include "game/shop/ShopHosts.h"
 #include "game/ui/Dialogue.h"
@@ -186,6 +189,24 @@ TEST_F(ControlTest, BranchOnGameSelectSendsTheEventOfTheMode) {
         control->ExitToTitle();
         EXPECT_EQ(flow(), "title");
     }
+}
+
+TEST_F(ControlTest, TheMachinesReachTheControllerByName) {
+    const eng::TypeInfo* type = eng::TypeRegistry::shared().find("GameControl");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(game::findBridgeTarget(*type), control);
+    EXPECT_EQ(game::controllerMachine(), control->machine()) << "the buttons' way back finds the fsm field";
+
+    game::DataClass::Instance()->gameData.gameMode = game::VelaGameMode::elite;
+    ASSERT_TRUE(type->findOperation("BranchOnGameSelect")->call(control, {}).ok());
+    EXPECT_EQ(flow(), "eliteGame");
+    ASSERT_TRUE(type->findOperation("PauseGame")->call(nullptr, {}).ok());
+    EXPECT_EQ(scale(), 0);
+    ASSERT_TRUE(type->findOperation("ResumeGame")->call(nullptr, {}).ok());
+    frames(5);
+    ASSERT_TRUE(type->findOperation("AimStart")->call(control, {}).ok());
+    EXPECT_FLOAT_EQ(game::DataClass::Instance()->gameData.aimStartTime, static_cast<float>(engine.time().time()));
+    EXPECT_GT(game::DataClass::Instance()->gameData.aimStartTime, 0);
 }
 
 // ---- Creation
