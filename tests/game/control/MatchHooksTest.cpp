@@ -9,11 +9,13 @@
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "game/match/DataClass.h"
 #include "game/match/MatchSeams.h"
 #include "game/profile/SettingData.h"
 #include "game/shooting/ArrowMove.h"
+#include "game/shooting/CanPile.h"
 
 namespace control_test {
 
@@ -87,6 +89,23 @@ TEST_F(FieldHooks, TheBonusAndRivalViewsLeaveTheTimeScaleAlone) {
     control->TurnOnRivalArrowAnim();
     EXPECT_EQ(scale(), 1);
     control->TurnOffRivalArrowAnim();
+}
+
+TEST_F(FieldHooks, SettingUpATargetSwitchesTheEffectsOffAndTheBonusStartsThePilesDetector) {
+    eng::GameObject& fx = eng::GameObject::Create("hit effect");
+    fx.setTag("Fx");
+    control->SetupTarget();
+    EXPECT_FALSE(fx.activeSelf());
+
+    eng::GameObject& pile = eng::Template::load("templates/shooting/canPile.json")->Instantiate();
+    auto* detector = pile.GetComponentInChildren<game::DetectStable>();
+    ASSERT_NE(detector, nullptr);
+    detector->stableCout = 3;
+    frames(5);
+    control->DetectBonusTagetStable();
+    EXPECT_TRUE(detector->isStart);
+    EXPECT_EQ(detector->stableCout, 0);
+    EXPECT_FLOAT_EQ(detector->startTime, static_cast<float>(engine.time().time()));
 }
 
 TEST_F(FieldHooks, TheRivalsArrowIsReleasedIntoTheFieldAndClearedWithTheOthers) {
