@@ -10,6 +10,10 @@
 
 #include "engine/fsm/HostSlot.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace game {
 
 // The in-match boards and menus.
@@ -48,6 +52,8 @@ public:
 class ArrowField : public eng::HostSlot<ArrowField> {
 public:
     virtual ~ArrowField() = default;
+    // One more arrow fired into the field.
+    virtual void AddArrow(eng::GameObject* arrow) = 0;
     // Destroys every arrow fired so far.
     virtual void ClearArrow() = 0;
 };

@@ -16,6 +16,7 @@
 #include "game/content/SeasonOriginalData.h"
 #include "game/core/GameClock.h"
 #include "game/core/VelaConst.h"
+#include "game/match/MatchSeams.h"
 #include "game/profile/SettingData.h"
 #include "game/profile/SingleSeasonData.h"
 #include "game/resources/SceneObjectProvider.h"
@@ -230,6 +231,7 @@ void BowMoveControl::Fire() {
         arrow.transform().LookAt(from + dir * (kArrowAhead + 1));
         lastArrow_ = &arrow;
         g.currentFiredArrowModel = &arrow;
+        if (ArrowField* field = ArrowField::current()) field->AddArrow(&arrow);
     }
     eng::StateMachineComponent::sendEvent(kStoryboard, "RELEASE");
     g.shotEndTime = gameNow();

@@ -63,7 +63,7 @@ void placeAt(eng::Transform& mark, const eng::Transform& target) {
         mark.setPosition(target.position());
 }
 
-eng::GameObject* fillWithTemplate(eng::Transform& anchor, const std::string& templateName) {
+eng::GameObject* fillWithTemplate(eng::Transform& anchor, const std::string& templateName, bool keepSame) {
     if (templateName.empty()) {
         TransformExtension::Clear(anchor);
         return nullptr;
@@ -82,7 +82,7 @@ eng::GameObject* fillWithTemplate(eng::Transform& anchor, const std::string& tem
         eng::log::warning("no model \"" + templateName + "\" for " + anchor.gameObject().name());
         return nullptr;
     }
-    return &TransformExtension::FillObject(anchor, *templ, false);
+    return &TransformExtension::FillObject(anchor, *templ, keepSame);
 }
 
 }  // namespace game::shopparts

@@ -36,8 +36,8 @@ void setActive(const eng::Ref<eng::GameObject>& object, bool active);
 void placeAt(eng::Transform& mark, const eng::Transform& target);
 // Replaces the anchor's children with one copy of the template (a name as the content gives
 // it, "showcase/bw01"); empties the anchor for an empty name. Null, logged, when the template
-// cannot be had.
-eng::GameObject* fillWithTemplate(eng::Transform& anchor, const std::string& templateName);
+// cannot be had. With keepSame a child made from the same template is kept and reused.
+eng::GameObject* fillWithTemplate(eng::Transform& anchor, const std::string& templateName, bool keepSame = false);
 
 }  // namespace shopparts
 }  // namespace game

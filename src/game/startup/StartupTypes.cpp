@@ -10,6 +10,7 @@
 #include "game/art/StandInArt.h"
 #include "game/audio/VelaSoundPop.h"
 #include "game/content/LoaderComponents.h"
+#include "game/control/GameControl.h"
 #include "game/match/BridgeActions.h"
 #include "game/match/DataClass.h"
 #include "game/profile/SettingDataTypes.h"
@@ -67,6 +68,7 @@ void registerGameTypes() {
     registerMenuTypes();
     registerResultTypes();
     registerSelectionTypes();
+    registerControlTypes();
     registerBridgeActions();
     eng::registerTypes<DataClass, AdManager, ContentFolderLoader>();
     registerStartupTypes();

@@ -44,11 +44,19 @@ void Dialogue::onEnable() {
 Dialogue* Dialogue::Pop(const std::string& title, const std::string& iconSprite, const std::string& message,
                         const std::string& yesCaption, const std::string& noCaption, DialogueHandler handler,
                         const std::string& yesSoundName, const std::string& noSoundName) {
-    eng::GameObject* made = dialogue::instanceUnderAnchor(kTemplate);
+    return PopFrom(kTemplate, title, iconSprite, message, yesCaption, noCaption, std::move(handler), yesSoundName,
+                   noSoundName);
+}
+
+Dialogue* Dialogue::PopFrom(const std::string& templ, const std::string& title, const std::string& iconSprite,
+                            const std::string& message, const std::string& yesCaption, const std::string& noCaption,
+                            DialogueHandler handler, const std::string& yesSoundName,
+                            const std::string& noSoundName) {
+    eng::GameObject* made = dialogue::instanceUnderAnchor(templ);
     if (!made) return nullptr;
     Dialogue* dlg = made->GetComponent<Dialogue>();
     if (!dlg) {
-        eng::log::error(std::string("the template '") + kTemplate + "' has no Dialogue on its root");
+        eng::log::error("the template '" + templ + "' has no Dialogue on its root");
         eng::Destroy(made);
         return nullptr;
     }

@@ -49,6 +49,11 @@ public:
     static Dialogue* Pop(const std::string& title, const std::string& iconSprite, const std::string& message,
                          const std::string& yesCaption, const std::string& noCaption, DialogueHandler handler,
                          const std::string& yesSoundName = "", const std::string& noSoundName = "");
+    // The same from another dialogue template.
+    static Dialogue* PopFrom(const std::string& templ, const std::string& title, const std::string& iconSprite,
+                             const std::string& message, const std::string& yesCaption,
+                             const std::string& noCaption, DialogueHandler handler,
+                             const std::string& yesSoundName = "", const std::string& noSoundName = "");
 
 protected:
     void onEnable() override;

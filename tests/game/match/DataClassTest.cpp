@@ -19,6 +19,7 @@ class Arrows : public game::ArrowField {
 public:
     Arrows() { install(this); }
     ~Arrows() override { install(nullptr); }
+    void AddArrow(eng::GameObject*) override {}
     void ClearArrow() override { ++cleared; }
     int cleared = 0;
 };
