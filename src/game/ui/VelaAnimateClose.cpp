@@ -22,11 +22,6 @@ void VelaAnimateClose::onCreate() {
     anim = GetComponent<eng::Animator>();
 }
 
-void VelaAnimateClose::onStart() {
-    isQuit = false;
-    isKill = false;
-}
-
 bool VelaAnimateClose::beginExit() {
     quitStartTime = gameTimeNow();
     if (!anim) anim = GetComponent<eng::Animator>();  // added after this component

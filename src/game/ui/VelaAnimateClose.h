@@ -2,7 +2,8 @@
 // A VelaObject that plays its exit clip before it closes: Quit and Kill set the animator's
 // trigger "exitTrigger" and finish when the clip raises ActionEnd. A clip that never does is
 // cut short quitDuration game seconds later, so the object always closes (while the game runs;
-// paused, only the clip's end closes it). Dialogues ignore their buttons meanwhile.
+// paused, only the clip's end closes it). Dialogues ignore their buttons meanwhile. A close asked
+// for before the first frame stays asked for: the start step does not clear it.
 
 #include "engine/reflect/Object.h"
 #include "game/core/VelaCallback.h"
@@ -25,7 +26,6 @@ public:
 
 protected:
     void onCreate() override;
-    void onStart() override;
     void onUpdate() override;
     // Deactivated from outside mid-exit: a quit is done, a kill still removes the object, and
     // nothing is left pending to close it again once it is opened anew.

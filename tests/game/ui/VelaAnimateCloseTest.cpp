@@ -83,6 +83,26 @@ TEST_F(UiAnimateClose, AClipThatNeverSignalsClosesAfterHalfASecond) {
     }
 }
 
+// A close asked for before the object's first frame (a dialogue answered at once) is not
+// forgotten by its start step.
+TEST_F(UiAnimateClose, ACloseAskedBeforeTheFirstFrameStillHappens) {
+    for (bool kill : {false, true}) {
+        auto& d = silent();
+        eng::Ref<eng::GameObject> ref(&d.gameObject());
+        if (kill)
+            d.Kill();
+        else
+            d.Quit();
+        frames(13);
+        if (kill) {
+            EXPECT_FALSE(ref);
+        } else {
+            ASSERT_TRUE(ref);
+            EXPECT_FALSE(d.gameObject().activeSelf());
+        }
+    }
+}
+
 TEST_F(UiAnimateClose, WithoutAnAnimatorItClosesAtOnce) {
     auto& o = eng::GameObject::Create("bare");
     auto& d = o.AddComponent<VelaAnimateClose>();
