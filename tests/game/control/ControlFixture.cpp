@@ -3,27 +3,14 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/base/Paths.h"
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/scene/Find.h"
-#include "engine/store/MemoryKeyValueStore.h"
-#include "game/profile/SettingData.h"
-#include "game/services/PlatformServices.h"
-#include "game/startup/StartupTypes.h"
 #include "game/ui/Dialogue.h"
 
 namespace control_test {
 
 ControlTest::ControlTest() {
-    eng::paths::setWritableDir(dir.path());
-    game::SettingData::UseStore(std::make_unique<eng::MemoryKeyValueStore>());
-    pump.add(platform);
-    pump.add(games);
-    game::PlatformBridgeSlot::install(&platform);
-    game::GamesServiceSlot::install(&games);
-    game::registerGameTypes();
-    game::registerGameScenes(engine.scenes());
     engine.scenes().LoadScene(0);
     frames(3);
     control = game::GameControl::Instance();
@@ -37,16 +24,9 @@ ControlTest::ControlTest() {
 
 ControlTest::~ControlTest() {
     engine.world().clearAll();
-    game::PlatformBridgeSlot::install(nullptr);
-    game::GamesServiceSlot::install(nullptr);
     // The pause count outlives the controller, as it does in the game.
     game::GameControl::pauseDepth = 0;
     game::GameControl::backupTimeScale = 1;
-}
-
-void ControlTest::frames(int n) {
-    for (int i = 0; i < n; ++i)
-        frame();
 }
 
 std::string ControlTest::flow() const {

@@ -3,18 +3,10 @@
 // and sound, fake platform and games service, the settings in memory and the profile in a folder
 // of the test's own), with a stand-in application-flow machine in the controller's `fsm`.
 
-#include <memory>
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudio.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/services/FakeGamesService.h"
-#include "engine/services/FakePlatformBridge.h"
-#include "engine/services/ServicePump.h"
-#include "engine/ui/UiTestSupport.h"
 #include "game/control/GameControl.h"
-#include "support/TempDir.h"
+#include "game/startup/StartupFixture.h"
 
 namespace game {
 class Dialogue;
@@ -22,12 +14,11 @@ class Dialogue;
 
 namespace control_test {
 
-class ControlTest : public ui_test::UiTest {
+class ControlTest : public startup_test::Startup {
 protected:
     ControlTest();
     ~ControlTest() override;
 
-    void frames(int n);
     // The controller machine's state.
     std::string flow() const;
     // The exit dialogue on screen (not answered yet), or null.
@@ -36,12 +27,6 @@ protected:
     eng::GameObject& panel(const std::string& tag);
     void pressBack();
 
-    testing_store::TempDir dir;
-    eng::PhysicsWorld physics{engine};
-    eng::AudioSystem audio{engine, std::make_unique<eng::NullAudio>()};
-    eng::FakePlatformBridge platform;
-    eng::FakeGamesService games;
-    eng::ServicePump pump{engine};
     game::GameControl* control = nullptr;
 };
 
