@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "game/control/GameControl.h"
+#include "game/core/GameClock.h"
 #include "game/match/DataClass.h"
 #include "game/match/ShotResults.h"
 #include "game/resources/SceneObjectProvider.h"
@@ -71,7 +72,7 @@ float GameControl::FlightTimeScale(float targetDepth, bool arrowCameraOn) {
 
 void GameControl::AimStart() {
     if (DataClass* data = DataClass::Instance())
-        data->gameData.aimStartTime = static_cast<float>(eng::Engine::current().time().time());
+        data->gameData.aimStartTime = gameNow();
 }
 
 void GameControl::StartShotStandby() {

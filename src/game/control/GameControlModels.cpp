@@ -7,6 +7,7 @@
 #include "game/control/GameControl.h"
 #include "game/match/DataClass.h"
 #include "game/profile/UserData.h"
+#include "game/shooting/CamRigParts.h"
 #include "game/shop/ShopParts.h"
 
 namespace game {
@@ -31,8 +32,7 @@ eng::GameObject* fillModel(const char* anchorTag, bool firstPerson) {
 }
 
 void animate(eng::GameObject* model, const std::string& state) {
-    if (!model) return;
-    if (eng::AnimationHost* anim = eng::AnimationHost::current()) anim->play(*model, state);
+    if (model) PlayRigAnimation(*model, state);
 }
 
 void disableChildren(const char* anchorTag) {

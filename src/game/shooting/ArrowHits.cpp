@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/audio/VelaUtilitySound.h"
+#include "game/core/GameClock.h"
 #include "game/core/VelaConst.h"
 #include "game/profile/SettingData.h"
 #include "game/resources/PoolUtility.h"
@@ -165,7 +166,7 @@ void ArrowMove::HitOnTarget(eng::Collider* collider) {
     disableTrailLater();
     if (isDeadArrow) return;
     isDeadArrow = true;
-    hitTime = static_cast<float>(eng::Engine::current().time().time());
+    hitTime = gameNow();
     measure(collider);
     VelaUtilitySound::soundPopAtOrigin("hit", false);
     MatchData().OnArrowHitTarget.doAction();

@@ -9,16 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/VelaConst.h"
 #include "game/shooting/MatchLink.h"
+#include "game/ui/Dialogue.h"
 
 namespace game {
-
-namespace {
-
-void setText(const eng::Ref<eng::Text>& label, std::string text) {
-    if (eng::Text* t = label.get()) t->text = std::move(text);
-}
-
-}  // namespace
 
 void DistHUDUI::onEnable() {
     UpdateUI();
@@ -28,12 +21,14 @@ void DistHUDUI::UpdateUI() {
     if (!HasMatchData()) return;
     const eng::Transform* target = MatchData().currentTarget.get();
     if (!target) return;
-    setText(distText, eng::format::number(static_cast<double>(target->position().z), "0") + "M");
+    dialogue::setText(distText.get(),
+                      eng::format::number(static_cast<double>(target->position().z), "0") + "M");
 }
 
 void RoundNum::onEnable() {
     if (!HasMatchData()) return;
-    setText(roundText, eng::format::composite("{0}", {std::int64_t{MatchData().currentRoundNum()} + 1}));
+    dialogue::setText(roundText.get(),
+                      eng::format::composite("{0}", {std::int64_t{MatchData().currentRoundNum()} + 1}));
 }
 
 void BullsEyeBonusInfo::onEnable() {
@@ -42,7 +37,7 @@ void BullsEyeBonusInfo::onEnable() {
 
 void BullsEyeBonusInfo::UpdateUI() {
     constexpr int bonus = VelaConst::bullsEyeBonus;
-    setText(bullsEyeBonusText, std::to_string(bonus));
+    dialogue::setText(bullsEyeBonusText.get(), std::to_string(bonus));
     if (!HasMatchData()) return;
     const GameData& g = MatchData();
     const ScoreData* player = nullptr;
@@ -59,9 +54,9 @@ void BullsEyeBonusInfo::UpdateUI() {
             return;
     }
     if (player)
-        setText(bullsEyeBonusResultText,
-                eng::format::composite("{0} x {1}",
-                                       {std::int64_t{player->bullsEyeCount.get()}, std::int64_t{bonus}}));
+        dialogue::setText(bullsEyeBonusResultText.get(),
+                          eng::format::composite(
+                              "{0} x {1}", {std::int64_t{player->bullsEyeCount.get()}, std::int64_t{bonus}}));
 }
 
 void describe(eng::TypeBuilder<DistHUDUI>& t) {

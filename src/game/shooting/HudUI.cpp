@@ -8,6 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/GameClock.h"
 #include "game/shooting/FieldNames.h"
 #include "game/shooting/MatchLink.h"
 #include "game/shooting/TouchEvents.h"
@@ -60,7 +61,7 @@ void HudUI::OnTouchMove(glm::vec2 pos) {
     if (!pressStart || !WaitingForAim()) return;
     if (!(glm::distance(glm::vec3(pos, 0), startPos) > kAimStartDrag)) return;
     aimIsStart = true;
-    MatchData().shotStartTime = static_cast<float>(eng::Engine::current().time().time());
+    MatchData().shotStartTime = gameNow();
     eng::StateMachineComponent::sendEvent(kStoryboard, "AIMSTART");
     show(timeGauge, true);
 }

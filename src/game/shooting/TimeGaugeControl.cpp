@@ -12,6 +12,7 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/GameClock.h"
 #include "game/profile/UserData.h"
 #include "game/shooting/BowMoveControl.h"
 #include "game/core/CurveKeys.h"
@@ -88,7 +89,7 @@ void TimeGaugeControl::Fire() {
     GameData& g = MatchData();
     g.currenHitDistance = kTimeOutHitDistance;
     eng::StateMachineComponent::sendEvent(kStoryboard, "RELEASE");
-    g.shotEndTime = static_cast<float>(eng::Engine::current().time().time());
+    g.shotEndTime = gameNow();
 }
 
 void describe(eng::TypeBuilder<TimeGaugeControl>& t) {
