@@ -31,8 +31,9 @@ glm::vec3 tweenPosition(const Transform& t, TweenSpace space) {
     return rect ? glm::vec3(rect->anchoredPosition, local.z) : local;
 }
 
-void setTweenPosition(Transform& t, TweenSpace space, glm::vec3 p) {
-    RectTransform* rect = anchoredRect(t, space);
+namespace {
+
+void setPositionIn(Transform& t, TweenSpace space, RectTransform* rect, glm::vec3 p) {
     if (space == TweenSpace::World) {
         t.setPosition(p);
     } else if (!rect) {
@@ -42,6 +43,12 @@ void setTweenPosition(Transform& t, TweenSpace space, glm::vec3 p) {
         const glm::vec3 local = t.localPosition();
         t.setLocalPosition({local.x, local.y, p.z});
     }
+}
+
+}  // namespace
+
+void setTweenPosition(Transform& t, TweenSpace space, glm::vec3 p) {
+    setPositionIn(t, space, anchoredRect(t, space), p);
 }
 
 namespace {
@@ -62,7 +69,7 @@ void apply(TweenState& s, Transform& t, float e) {
     const bool world = s.options.space == TweenSpace::World;
     switch (s.kind) {
         case TweenState::Kind::Move: {
-            setTweenPosition(t, s.options.space, s.from + (s.to - s.from) * e);
+            setPositionIn(t, s.options.space, s.rect.get(), s.from + (s.to - s.from) * e);
             break;
         }
         case TweenState::Kind::Rotate: {
@@ -76,7 +83,8 @@ void apply(TweenState& s, Transform& t, float e) {
             break;
         }
         case TweenState::Kind::Path: {
-            setTweenPosition(t, s.options.space, along(s, std::clamp(e, 0.0f, 1.0f) * s.distances.back()));
+            setPositionIn(t, s.options.space, s.rect.get(),
+                          along(s, std::clamp(e, 0.0f, 1.0f) * s.distances.back()));
             break;
         }
     }
@@ -86,6 +94,7 @@ void apply(TweenState& s, Transform& t, float e) {
 void begin(TweenState& s, Transform& t) {
     s.begun = true;
     const TweenSpace space = s.options.space;
+    s.rect = anchoredRect(t, space);
     switch (s.kind) {
         case TweenState::Kind::Move:
             s.from = tweenPosition(t, space);

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/reflect/Object.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
@@ -13,6 +14,7 @@ struct TweenState {
     enum class Kind { Move, Rotate, Scale, Path };
     Kind kind = Kind::Move;
     Ref<Transform> target;
+    Ref<RectTransform> rect;  // an anchored tween's, found as it begins
     TweenOptions options;
     float duration = 0;  // a speed until the tween begins, when speedBased
     glm::vec3 from{0}, to{0};

@@ -67,6 +67,7 @@ void fillPass(CameraPass& pass, const Camera& camera, int& culled) {
         item.mesh = std::move(mesh);
         item.material = &r->material();
         item.depth = -(pass.view * glm::vec4(centre, 1)).z;
+        if (item.material->transparent) item.sortingLayer = item.renderer->sortingLayer();
         (item.material->transparent ? pass.transparent : pass.opaque).push_back(std::move(item));
     }
     // Solid things nearest first, so the depth test spares the hidden pixels; see-through ones
@@ -75,8 +76,7 @@ void fillPass(CameraPass& pass, const Camera& camera, int& culled) {
                      [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) {
-                         const int la = a.renderer->sortingLayer(), lb = b.renderer->sortingLayer();
-                         if (la != lb) return la < lb;
+                         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
                          if (a.renderer->sortingOrder != b.renderer->sortingOrder)
                              return a.renderer->sortingOrder < b.renderer->sortingOrder;
                          return a.depth > b.depth;

@@ -27,7 +27,8 @@ struct DrawItem {
     std::shared_ptr<const Mesh> mesh;
     const Material* material = nullptr;
     glm::mat4 model{1};
-    float depth = 0;  // of the mesh's centre, in front of the camera
+    float depth = 0;       // of the mesh's centre, in front of the camera
+    int sortingLayer = 0;  // the renderer's, looked up once per frame rather than per comparison
 };
 
 struct CameraPass {
