@@ -5,8 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIImage.h"
 #include "game/content/Localization.h"
-#include "game/resources/SpriteProvider.h"
 #include "game/core/RecordListField.h"
+#include "game/resources/SpriteProvider.h"
+#include "game/ui/Dialogue.h"
 
 namespace game {
 
@@ -31,10 +32,7 @@ const LocalSprite* VelaImageLocalize::entryFor(const std::string& language) cons
 }
 
 std::string VelaImageLocalize::textureOf(const std::string& spr) {
-    // A listed sprite may live under any path; anything else is taken as a texture name.
-    if (SpriteProvider* sprites = SpriteProvider::Instance())
-        if (SpritePtr sprite = sprites->GetSprite(spr); sprite && sprite->texture) return sprite->path;
-    return spr;
+    return dialogue::textureOf(spr);
 }
 
 void VelaImageLocalize::UpdateUI() {

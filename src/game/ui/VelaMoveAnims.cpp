@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/anim/Tween.h"
 #include "engine/scene/Transform.h"
 #include "game/core/GameClock.h"
 #include "game/ui/EffectCurve.h"
@@ -11,7 +12,9 @@
 namespace game {
 
 namespace {
-glm::vec3 blend(glm::vec3 a, glm::vec3 b, float v) { return glm::mix(a, b, std::clamp(v, 0.0f, 1.0f)); }
+glm::vec3 blend(glm::vec3 a, glm::vec3 b, float v) {
+    return glm::mix(a, b, std::clamp(v, 0.0f, 1.0f));
+}
 }  // namespace
 
 void VelaLocalPosAnim::onEnable() {
@@ -31,16 +34,15 @@ void VelaAnchorPositionAnim::onEnable() {
     apply(0);
 }
 
-void VelaAnchorPositionAnim::onUpdate() { apply(clockNow(false) - startTime); }
+void VelaAnchorPositionAnim::onUpdate() {
+    apply(clockNow(false) - startTime);
+}
 
 void VelaAnchorPositionAnim::apply(float t) {
     auto* rect = targetObject.get();
     if (!rect) return;
-    const glm::vec3 p = blend(pos1, pos2, animCurve.evaluate(t));
-    rect->anchoredPosition = {p.x, p.y};
-    eng::Transform& tr = rect->transform();
-    const glm::vec3 local = tr.localPosition();
-    tr.setLocalPosition({local.x, local.y, p.z});
+    eng::setTweenPosition(rect->transform(), eng::TweenSpace::Anchored,
+                          blend(pos1, pos2, animCurve.evaluate(t)));
 }
 
 void VelaLocalScaleAnim::onEnable() {
@@ -49,7 +51,9 @@ void VelaLocalScaleAnim::onEnable() {
     apply(0);
 }
 
-void VelaLocalScaleAnim::onUpdate() { apply(clockNow(ignoreTimeScale) - startTime); }
+void VelaLocalScaleAnim::onUpdate() {
+    apply(clockNow(ignoreTimeScale) - startTime);
+}
 
 void VelaLocalScaleAnim::apply(float t) {
     auto* target = anchor.get();
