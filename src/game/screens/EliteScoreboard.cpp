@@ -46,10 +46,6 @@ void scale(eng::Transform* t, float to, eng::Ease ease) {
         t->setLocalScale(glm::vec3(to));
 }
 
-std::string number(int n) {
-    return eng::format::composite("{0:n0}", {std::int64_t{n}});
-}
-
 }  // namespace
 
 int ScoreEliteSlot::TimeFactor(float shotDuration) {
@@ -69,7 +65,8 @@ void ScoreEliteSlot::Init(int standardScore, int comboCount, float shotDuration)
     const int t = TimeFactor(shotDuration);
     SetLabel(scoreText, eng::format::composite("+{0}", {std::int64_t{c} * t * standardScore}));
     std::string bonus = std::to_string(standardScore);
-    if (c > 1) bonus += eng::format::composite("<color=#ffdd00><size=14>x</size>{0}</color>", {std::int64_t{c}});
+    if (c > 1)
+        bonus += eng::format::composite("<color=#ffdd00><size=14>x</size>{0}</color>", {std::int64_t{c}});
     if (t > 1) bonus += eng::format::composite("<size=14>x</size>{0}", {std::int64_t{t}});
     SetLabel(bonusText, bonus);
     SetLabel(timeText, eng::format::composite("{0:0.0}{1}", {static_cast<double>(shotDuration),
@@ -168,10 +165,10 @@ void ResultEliteTarget::onEnable() {
     if (!data || !data->userData()) return;
     const EliteTargetGameData& elite = data->userData()->eliteTargetGameData;
     const int score = data->gameData.EliteTargetScore();
-    SetLabel(scoreText, number(score));
-    SetLabel(totalScoreText, number(elite.TotalScore()));
-    SetLabel(bestScoreText, number(elite.BestScore()));
-    SetLabel(dailyScoreText, number(elite.DailyBestScore()));
+    SetLabel(scoreText, CountText(score));
+    SetLabel(totalScoreText, CountText(elite.TotalScore()));
+    SetLabel(bestScoreText, CountText(elite.BestScore()));
+    SetLabel(dailyScoreText, CountText(elite.DailyBestScore()));
     ShowObject(newDailyBestScoreObj, score == elite.DailyBestScore());
     ShowObject(newAllTimeBestScoreObj, score == elite.BestScore());
     UploadToRankDisplay();

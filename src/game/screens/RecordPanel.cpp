@@ -24,11 +24,6 @@ namespace {
 constexpr int kEliteDaily = 3;
 constexpr int kEliteTotal = 4;
 
-bool signedIn() {
-    const eng::GamesService* service = GamesServiceSlot::current();
-    return service && service->isSignedIn();
-}
-
 }  // namespace
 
 void RecordEntity::Init(int rank, const std::string& name, long long score, bool isPlayer) {
@@ -39,7 +34,7 @@ void RecordEntity::Init(int rank, const std::string& name, long long score, bool
     gameObject().SetActive(true);
     SetLabel(rankText, std::to_string(rank));
     SetLabel(nameText, name.size() > kLongestName ? name.substr(0, 16) + "..." : name);
-    SetLabel(scoreText, score < kShortFrom ? eng::format::number(static_cast<std::int64_t>(score), "N0")
+    SetLabel(scoreText, score < kShortFrom ? CountText(score)
                                            : VelaUtility::intToSimple(static_cast<double>(score), true));
     ShowObject(isPlayerMark, isPlayer);
 }
@@ -58,7 +53,7 @@ void RecordUIControl::onEnable() {
 }
 
 void RecordUIControl::UploadScore() {
-    if (signedIn())
+    if (IsSignedIn())
         Upload();
     else
         select(socialTab, kSignIn);
@@ -85,7 +80,8 @@ void RecordUIControl::Upload() {
     }
 }
 
-void RecordUIControl::RecieveLeaderboard(int, const GPSubmitScoreListHandler::Page& page, eng::BoardTimeSpan span) {
+void RecordUIControl::RecieveLeaderboard(int, const GPSubmitScoreListHandler::Page& page,
+                                         eng::BoardTimeSpan span) {
     if (!page) {
         select(socialTab, kFailed);
         return;
