@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace eng::crypto {
 
@@ -107,13 +108,72 @@ std::string md5Hex(ByteView data) {
     return hex;
 }
 
-Result<Bytes> desCbcEncrypt(ByteView plain, std::string_view key, std::string_view iv) {
+struct DesCbcEncryptor::State {
+    DesCbc des;
+    std::array<std::uint8_t, kBlock> held{};  // the start of a block still to complete
+    std::size_t heldSize = 0;
+    bool finished = false;
+
+    // Encrypts n whole blocks of src onto the end of out.
+    void blocks(const std::uint8_t* src, std::size_t n, Bytes& out) {
+        std::size_t at = out.size();
+        out.resize(at + n);
+        cbc_encrypt(&des.ctx, desEncryptBlocks, kBlock, des.iv.data(), n, out.data() + at, src);
+    }
+};
+
+DesCbcEncryptor::DesCbcEncryptor(std::unique_ptr<State> state) : state_(std::move(state)) {}
+DesCbcEncryptor::DesCbcEncryptor(DesCbcEncryptor&&) noexcept = default;
+DesCbcEncryptor& DesCbcEncryptor::operator=(DesCbcEncryptor&&) noexcept = default;
+DesCbcEncryptor::~DesCbcEncryptor() = default;
+
+Result<DesCbcEncryptor> DesCbcEncryptor::create(std::string_view key, std::string_view iv) {
     auto des = desCbc(key, iv);
     if (!des) return Error{des.error()};
-    Bytes data = pad(plain);
-    auto& d = des.value();
-    cbc_encrypt(&d.ctx, desEncryptBlocks, kBlock, d.iv.data(), data.size(), data.data(), data.data());
-    return data;
+    auto state = std::make_unique<State>();
+    state->des = des.value();
+    return DesCbcEncryptor(std::move(state));
+}
+
+void DesCbcEncryptor::update(ByteView part, Bytes& out) {
+    State& s = *state_;
+    if (s.finished) throw std::logic_error("DES-CBC: a part given after the text was finished");
+    const std::uint8_t* src = part.data();
+    std::size_t left = part.size();
+    if (s.heldSize > 0) {
+        std::size_t take = std::min(left, kBlock - s.heldSize);
+        std::copy_n(src, take, s.held.begin() + static_cast<std::ptrdiff_t>(s.heldSize));
+        s.heldSize += take;
+        src += take;
+        left -= take;
+        if (s.heldSize < kBlock) return;
+        s.blocks(s.held.data(), kBlock, out);
+        s.heldSize = 0;
+    }
+    std::size_t whole = left - left % kBlock;
+    if (whole > 0) s.blocks(src, whole, out);
+    std::copy_n(src + whole, left - whole, s.held.begin());
+    s.heldSize = left - whole;
+}
+
+void DesCbcEncryptor::finish(Bytes& out) {
+    State& s = *state_;
+    if (s.finished) throw std::logic_error("DES-CBC: the text was finished already");
+    auto n = static_cast<std::uint8_t>(kBlock - s.heldSize);
+    std::fill(s.held.begin() + static_cast<std::ptrdiff_t>(s.heldSize), s.held.end(), n);
+    s.blocks(s.held.data(), kBlock, out);
+    s.heldSize = 0;
+    s.finished = true;
+}
+
+Result<Bytes> desCbcEncrypt(ByteView plain, std::string_view key, std::string_view iv) {
+    auto des = DesCbcEncryptor::create(key, iv);
+    if (!des) return Error{des.error()};
+    Bytes out;
+    out.reserve(plain.size() + kBlock);
+    des.value().update(plain, out);
+    des.value().finish(out);
+    return out;
 }
 
 Result<Bytes> desCbcDecrypt(ByteView cipher, std::string_view key, std::string_view iv) {

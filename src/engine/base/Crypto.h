@@ -4,6 +4,7 @@
 // whose bytes are the key bytes. Nothing here throws: bad keys, damaged ciphertext and bad
 // Base64 come back as failed results naming the fault.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,28 @@ inline std::string md5Hex(std::string_view text) {
 Result<Bytes> desCbcEncrypt(ByteView plain, std::string_view key, std::string_view iv);
 // Fails for a bad key or iv, a ciphertext that is empty or not whole blocks, or bad padding.
 Result<Bytes> desCbcDecrypt(ByteView cipher, std::string_view key, std::string_view iv);
+
+// The same cipher over a text given in parts: the bytes it returns, joined, are the bytes
+// desCbcEncrypt makes of the parts joined. Each part's whole blocks are encrypted at once; the
+// bytes after the last whole block wait for the next part or for finish.
+class DesCbcEncryptor {
+public:
+    // Fails as desCbcEncrypt does for a bad key or iv.
+    static Result<DesCbcEncryptor> create(std::string_view key, std::string_view iv);
+    DesCbcEncryptor(DesCbcEncryptor&&) noexcept;
+    DesCbcEncryptor& operator=(DesCbcEncryptor&&) noexcept;
+    ~DesCbcEncryptor();
+
+    // Appends the ciphertext of the whole blocks now at hand to `out`.
+    void update(ByteView part, Bytes& out);
+    // Pads what is left and appends its ciphertext; the text is complete after it.
+    void finish(Bytes& out);
+
+private:
+    struct State;
+    explicit DesCbcEncryptor(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
 
 // Triple DES (encrypt-decrypt-encrypt) in ECB mode: a 24-byte key K1 K2 K3, or a 16-byte key
 // K1 K2 that stands for K1 K2 K1. Keys with a weak part are refused.

@@ -50,6 +50,10 @@ Bytes write(const Kind& kind, const void* object) {
     return at([&] { return kind.name; }, [&] { return encodeStream(kind, object); });
 }
 
+void writeInParts(const Kind& kind, const void* object, const StreamPart& part, std::size_t every) {
+    at([&] { return kind.name; }, [&] { encodeStreamInParts(kind, object, part, every); });
+}
+
 json readable(const Kind& kind, const void* object) {
     return {{"type", kind.name}, {"value", encodeReadable(kind.toValue(object), kind.valueType)}};
 }
@@ -86,6 +90,11 @@ bool ValueTraits<StreamObject>::from(const Value& v, StreamObject& out) {
 Bytes writeStream(const StreamObject& object) {
     if (object.empty()) throw StreamError("there is no object to write");
     return stream::write(*object.kind(), object.get());
+}
+
+void writeStreamInParts(const StreamObject& object, const StreamPart& part, std::size_t every) {
+    if (object.empty()) throw StreamError("there is no object to write");
+    stream::writeInParts(*object.kind(), object.get(), part, every);
 }
 
 StreamObject readStream(ByteView bytes) {

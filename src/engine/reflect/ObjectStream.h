@@ -219,6 +219,8 @@ const Kind& kindOf() {
 
 // The bytes and the readable form of an object of the given kind.
 Bytes write(const Kind& kind, const void* object);
+void writeInParts(const Kind& kind, const void* object, const std::function<void(ByteView)>& part,
+                  std::size_t every);
 nlohmann::json readable(const Kind& kind, const void* object);
 
 }  // namespace stream
@@ -285,6 +287,15 @@ Bytes writeStream(const StreamObject& object);
 template <typename T>
 Bytes writeStream(const T& object) {
     return stream::write(stream::kindOf<T>(), &object);
+}
+// The same bytes handed to `part` in order while they are made, about `every` at a time (the
+// last part may be shorter), so another thread can work on the start while the rest is written.
+// A part is only valid during the call. Throws as writeStream does, possibly after some parts.
+using StreamPart = std::function<void(ByteView)>;
+void writeStreamInParts(const StreamObject& object, const StreamPart& part, std::size_t every);
+template <typename T>
+void writeStreamInParts(const T& object, const StreamPart& part, std::size_t every) {
+    stream::writeInParts(stream::kindOf<T>(), &object, part, every);
 }
 // Reads what the bytes hold, of any registered kind; throws StreamError.
 StreamObject readStream(ByteView bytes);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
@@ -53,9 +54,28 @@ public:
     void beginObject(std::size_t n) { head(0xA0, n); }
     void end() {}
 
-    Bytes take() { return std::move(bytes_); }
+    // From now on the bytes go on to `part` as they are made: whenever `every` or more are at
+    // hand between records (maybeHandOn), and the rest at take(), which then returns nothing.
+    void handOn(std::function<void(ByteView)> part, std::size_t every) {
+        part_ = std::move(part);
+        every_ = every;
+    }
+    void maybeHandOn() {
+        if (part_ && bytes_.size() >= every_) handOnNow();
+    }
+
+    Bytes take() {
+        if (part_) handOnNow();
+        return std::move(bytes_);
+    }
 
 private:
+    void handOnNow() {
+        part_(bytes_);
+        bytes_.clear();
+    }
+
+
     void head(std::uint8_t major, std::uint64_t n) {
         if (n <= 0x17) {
             bytes_.push_back(static_cast<std::uint8_t>(major | n));
@@ -80,6 +100,8 @@ private:
     void raw(std::initializer_list<std::uint8_t> b) { bytes_.insert(bytes_.end(), b); }
 
     Bytes bytes_;
+    std::function<void(ByteView)> part_;
+    std::size_t every_ = 0;
 };
 
 }  // namespace eng::stream

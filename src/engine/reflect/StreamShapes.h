@@ -47,6 +47,10 @@ std::string describeJson(const nlohmann::json& j);
 // "types", "type", "body"} with records as [type index, values...], written from the object's
 // fields directly.
 Bytes encodeStream(const Kind& kind, const void* object);
+// The same bytes handed to `part` in order as they are made, at least `every` at a time but for
+// the last part.
+void encodeStreamInParts(const Kind& kind, const void* object, std::function<void(ByteView)> part,
+                         std::size_t every);
 // The same bytes from the object's Value.
 Bytes encodeStream(const Value& v, const Kind& kind);
 // The readable form of a Value: records as objects of their fields.

@@ -276,6 +276,7 @@ void Encoder::record(const RecordPlan& plan, const void* record) {
            });
     }
     end();
+    maybeHandOn();
 }
 
 void Encoder::object(const StreamObject& held) {
@@ -313,6 +314,13 @@ void Encoder::types() {
 Bytes encodeStream(const Kind& kind, const void* object) {
     Encoder out;
     return document(out, kind, [&] { kind.encode(out, object); });
+}
+
+void encodeStreamInParts(const Kind& kind, const void* object, std::function<void(ByteView)> part,
+                         std::size_t every) {
+    Encoder out;
+    out.handOn(std::move(part), every);
+    document(out, kind, [&] { kind.encode(out, object); });
 }
 
 Bytes encodeStream(const Value& v, const Kind& kind) {

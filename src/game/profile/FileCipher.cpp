@@ -4,6 +4,7 @@
 
 #include "engine/base/Crypto.h"
 #include "engine/base/Errors.h"
+#include "engine/base/PartRelay.h"
 #include "game/core/VelaConst.h"
 
 namespace game {
@@ -48,8 +49,16 @@ eng::Bytes FileCipher::decrypt(eng::ByteView sealed) const {
     return std::move(plain).value();
 }
 
-eng::Bytes FileCipher::seal(const eng::StreamObject& object) const {
-    return encrypt(eng::writeStream(object));
+eng::Bytes FileCipher::sealWritten(const std::function<void(const eng::StreamPart&)>& write) const {
+    auto des = eng::crypto::DesCbcEncryptor::create(key_, iv_);
+    if (!des) throw eng::DataError("file store: " + des.error());
+    eng::Bytes sealed;
+    sealed.reserve(16 * 1024);
+    eng::PartRelay relay([&](eng::ByteView part) { des.value().update(part, sealed); });
+    write([&](eng::ByteView part) { relay.put(part); });
+    relay.finish();
+    des.value().finish(sealed);
+    return sealed;
 }
 
 eng::StreamObject FileCipher::open(eng::ByteView bytes) const {

@@ -4,6 +4,7 @@
 // the key and vector bytes; they are deployment settings ("/fileStore/cipherKey" and
 // "/fileStore/cipherVector" in config.json) with VelaConst's values as their defaults.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,11 @@ public:
 
     // Throw eng::DataError (bad bytes, wrong key) or eng::StreamError (what the stream cannot
     // hold or read).
-    eng::Bytes seal(const eng::StreamObject& object) const;
+    // The stream is handed to the cipher in parts while it is written, so the two overlap.
+    template <typename T>
+    eng::Bytes seal(const T& object) const {
+        return sealWritten([&](const eng::StreamPart& part) { eng::writeStreamInParts(object, part, kPart); });
+    }
     eng::StreamObject open(eng::ByteView bytes) const;
     template <typename T>
     std::shared_ptr<T> open(eng::ByteView bytes) const {
@@ -38,6 +43,11 @@ public:
     eng::Bytes decrypt(eng::ByteView sealed) const;
 
 private:
+    // Large enough that the hand-over costs little next to the cipher's work on a part, small
+    // enough that a profile of some kilobytes is cut in several.
+    static constexpr std::size_t kPart = 1024;
+    eng::Bytes sealWritten(const std::function<void(const eng::StreamPart&)>& write) const;
+
     std::string key_;
     std::string iv_;
 };

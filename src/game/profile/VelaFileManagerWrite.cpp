@@ -16,7 +16,7 @@ eng::Result<void> VelaFileManager::writeVelaFileData(const fs::path& fullPath, V
     data.writeTime = eng::DateTime::Now();
     eng::Bytes bytes;
     try {
-        bytes = cipher().encrypt(eng::writeStream(data));
+        bytes = cipher().seal(data);
     } catch (const std::exception& e) {
         data.writeTime = before;
         return eng::Error{"write " + fullPath.string() + ": " + e.what()};
@@ -56,7 +56,7 @@ std::optional<eng::Bytes> VelaFileManager::ObjectToByteArray(const std::string& 
     eng::DateTime before = record->writeTime;
     record->writeTime = eng::DateTime::Now();
     try {
-        return cipher().encrypt(eng::writeStream(*record));
+        return cipher().seal(*record);
     } catch (const std::exception& e) {
         record->writeTime = before;
         eng::log::error("file store: \"" + path + "\" cannot be turned into bytes: " + e.what());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/Crypto.h"
@@ -51,6 +52,27 @@ TEST(Crypto, DesCbcMatchesKnownVectorsBothWays) {
         ASSERT_TRUE(plain) << plain.error();
         EXPECT_EQ(toText(plain.value()), v.plain);
     }
+}
+
+// Encrypting a text given in parts of any sizes, blocks split across parts included, makes the
+// ciphertext of the whole text.
+TEST(Crypto, DesCbcInPartsMakesTheCiphertextOfTheWholeText) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += kFox;
+    for (std::size_t part : {std::size_t{1}, std::size_t{3}, std::size_t{8}, std::size_t{13}, text.size()}) {
+        SCOPED_TRACE(part);
+        auto des = crypto::DesCbcEncryptor::create(kKey, kIv);
+        ASSERT_TRUE(des) << des.error();
+        Bytes out;
+        des.value().update({}, out);
+        for (std::size_t at = 0; at < text.size(); at += part)
+            des.value().update(asBytes(std::string_view(text).substr(at, part)), out);
+        des.value().finish(out);
+        EXPECT_EQ(out, crypto::desCbcEncrypt(asBytes(text), kKey, kIv).value());
+        EXPECT_THROW(des.value().update(asBytes("late"), out), std::logic_error);
+    }
+    EXPECT_FALSE(crypto::DesCbcEncryptor::create("short", kIv));
 }
 
 TEST(Crypto, TripleDesEcbMatchesKnownVectorsForBothKeyForms) {

@@ -345,6 +345,38 @@ TEST_F(ObjectStream, TypedWriterMakesTheBytesOfTheValueWriter) {
     }
 }
 
+// A save hands the stream on while it is written: the parts, joined, are the same bytes.
+TEST_F(ObjectStream, WritingInPartsHandsOnTheSameBytesInOrder) {
+    std::vector<Arrowhead> many(300, Arrowhead{"broadhead", 3});
+    Quiver quiver = fullQuiver();
+    for (std::size_t every : {std::size_t{1}, std::size_t{64}, std::size_t{1024}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(every);
+        auto check = [every](const auto& object) {
+            eng::Bytes joined;
+            std::vector<std::size_t> sizes;
+            eng::writeStreamInParts(
+                object,
+                [&](eng::ByteView part) {
+                    joined.insert(joined.end(), part.begin(), part.end());
+                    sizes.push_back(part.size());
+                },
+                every);
+            EXPECT_EQ(joined, eng::writeStream(object));
+            ASSERT_FALSE(sizes.empty());
+            for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+                EXPECT_GE(sizes[i], every) << "only the last part may be short";
+        };
+        check(many);
+        check(quiver);
+        check(eng::StreamObject(std::make_shared<Quiver>(quiver)));
+    }
+
+    eng::registerStreamKind<streamtest::Bundle>();
+    streamtest::Bundle broken;
+    broken.failing = true;
+    EXPECT_THROW(eng::writeStreamInParts(broken, [](eng::ByteView) {}, 1), StreamError);
+}
+
 TEST_F(ObjectStream, ReferencesToSceneObjectsAreRefused) {
     eng::registerStreamKind<streamtest::Pointer>();
     EXPECT_THROW(eng::writeStream(streamtest::Pointer{}), StreamError);

@@ -362,6 +362,16 @@ TEST(FileCipherTest, KeysAndVectorsMustBeEightAsciiCharacters) {
     eng::Bytes sealed = configured.encrypt(eng::toBytes("profile"));
     EXPECT_EQ(configured.decrypt(sealed), eng::toBytes("profile"));
     EXPECT_THROW(defaults.decrypt(sealed), eng::DataError);
+
+    // Sealing overlaps the stream and the cipher; the bytes are those of the two in turn.
+    auto user = std::make_shared<game::UserData>();
+    user->recordData.singleSeasonInfo.resize(5);
+    for (auto& season : user->recordData.singleSeasonInfo)
+        season.roundInfo.resize(30);
+    eng::StreamObject big(user);
+    EXPECT_EQ(defaults.seal(big), defaults.encrypt(eng::writeStream(big)));
+    EXPECT_GT(eng::writeStream(big).size(), 2048u) << "several parts";
+    EXPECT_EQ(defaults.open<game::UserData>(defaults.seal(big))->recordData.singleSeasonInfo.size(), 5u);
 }
 
 TEST(FileVersionTest, PartsCompareFromTheLeftWithMissingPartsLowest) {

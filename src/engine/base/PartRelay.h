@@ -1,0 +1,52 @@
+#pragma once
+// Hands the parts of a byte sequence from the thread that makes them to a worker thread that
+// consumes them in the same order, so that making and consuming overlap (the file store streams
+// a profile while the cipher already works on its start). The worker is one long-lived thread
+// of the process, woken when a relay is made, so the wake-up overlaps the making of the first
+// part. Relays take turns on the worker; a consumer must not make a relay itself.
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+
+#include "engine/base/Bytes.h"
+
+namespace eng {
+
+class PartRelay {
+public:
+    explicit PartRelay(std::function<void(ByteView)> consume);
+    // Waits until the worker is done with this relay; what the consumer threw is dropped (call
+    // finish to see it).
+    ~PartRelay();
+    PartRelay(const PartRelay&) = delete;
+    PartRelay& operator=(const PartRelay&) = delete;
+
+    // Copies the part; the consumer sees it after every part put before it.
+    void put(ByteView part);
+    // Returns once every part was consumed; rethrows the first exception of the consumer (which
+    // is then given no further parts).
+    void finish();
+
+    // The worker's side: consumes parts until the relay is closed and drained.
+    void drain();
+
+private:
+    void close();
+    template <typename Ready>
+    void waitFor(const Ready& ready);
+
+    std::function<void(ByteView)> consume_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Bytes> queue_;
+    std::atomic<bool> pending_{false};  // parts are queued
+    std::atomic<bool> closed_{false};
+    std::atomic<bool> done_{false};  // the worker has left this relay
+    std::exception_ptr error_;
+};
+
+}  // namespace eng
