@@ -35,6 +35,7 @@ void VelaImageSeqAnim::onUpdate() {
 
 void VelaSpriteSeqAnim::onEnable() {
     startTime = clockNow(false);
+    shownFrame_ = -1;
     if (!sprite) sprite = gameObject().GetComponent<eng::MeshRenderer>();
 }
 
@@ -43,8 +44,9 @@ void VelaSpriteSeqAnim::onUpdate() {
     if (!renderer || spriteSeq.empty()) return;
     const int n = static_cast<int>(spriteSeq.size());
     const int k = VelaImageSeqAnim::frameFor(animCurve.evaluate(clockNow(false) - startTime), n);
-    const std::string& picture = spriteSeq[static_cast<std::size_t>(k)];
-    if (renderer->mainTexture() != picture) renderer->setMainTexture(picture);
+    if (k == shownFrame_) return;
+    shownFrame_ = k;
+    renderer->setMainTexture(spriteSeq[static_cast<std::size_t>(k)]);
 }
 
 void VelaAlphaWaveAnim::onEnable() {

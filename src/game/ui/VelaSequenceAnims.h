@@ -47,6 +47,11 @@ public:
 protected:
     void onEnable() override;
     void onUpdate() override;
+
+private:
+    // The frame put on the renderer: a texture that does not load is asked for once, not every
+    // frame.
+    int shownFrame_ = -1;
 };
 
 class VelaAlphaWaveAnim : public eng::Component {

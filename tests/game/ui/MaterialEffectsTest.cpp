@@ -2,6 +2,7 @@
 // the material flash of a list of renderers, and the pieces of a fragment dressed in one
 // material; the materials are the data folder's own.
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -105,6 +106,24 @@ TEST_F(EffectTest, AFlashWithAMaterialThatCannotBeHadFailsWhenMadeAndKeepsTheOwn
     r.setColor({0, 0, 0, 1});
     flash.DefaultMat();
     EXPECT_FLOAT_EQ(red(r), kBs02);
+}
+
+TEST_F(EffectTest, ASpriteSequenceAsksForAPictureThatCannotBeHadOnce) {
+    auto& o = idle("sprite sequence");
+    o.AddComponent<eng::MeshRenderer>();
+    auto& seq = o.AddComponent<game::VelaSpriteSeqAnim>();
+    seq.spriteSeq = {"textures/noSuchPicture"};
+    seq.animCurve = eng::Curve::linear(0, 0, 1, 1);
+    auto asked = [this] {
+        return std::count_if(log.lines.begin(), log.lines.end(),
+                             [](const std::string& l) { return l.find("noSuchPicture") != std::string::npos; });
+    };
+    o.SetActive(true);
+    frames(1, 1.0f / 30);
+    long first = asked();
+    EXPECT_GT(first, 0) << "the failure is told";
+    frames(29, 1.0f / 30);
+    EXPECT_EQ(asked(), first) << "not again every frame";
 }
 
 TEST_F(EffectTest, FragmentMaterialsDressEveryPiece) {
