@@ -1,5 +1,7 @@
 #include "engine/platform/Device.h"
 
+#include <SDL.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +19,11 @@ std::optional<std::string>& overrideLanguage() {
 ScreenInfo& currentScreen() {
     static ScreenInfo info;
     return info;
+}
+
+ScreenSleep& currentSleep() {
+    static ScreenSleep sleep = ScreenSleep::Never;
+    return sleep;
 }
 
 bool isAsciiLetter(char c) {
@@ -67,6 +74,23 @@ void checkScreen(const ScreenInfo& info) {
 void setScreen(const ScreenInfo& info) {
     checkScreen(info);
     currentScreen() = info;
+}
+
+void setScreenSleep(ScreenSleep sleep) {
+    currentSleep() = sleep;
+    applyScreenSleep();
+}
+
+ScreenSleep screenSleep() {
+    return currentSleep();
+}
+
+void applyScreenSleep() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (currentSleep() == ScreenSleep::SystemSetting)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
 }
 
 }  // namespace eng::device

@@ -1,6 +1,6 @@
 #pragma once
-// Facts about the device the game runs on: the language the user chose for the system and the
-// screen the game draws on.
+// Facts about the device the game runs on: the language the user chose for the system, the
+// screen the game draws on, and whether that screen may go dark while the game runs.
 
 #include <optional>
 #include <string>
@@ -33,5 +33,14 @@ ScreenInfo screen();
 // Sizes of at least one pixel and a finite dpi above zero; std::invalid_argument otherwise.
 void setScreen(const ScreenInfo& info);
 void checkScreen(const ScreenInfo& info);
+
+// Whether the screen may dim and sleep while the game runs: after the system's own time-out,
+// or never. A window keeps its screen awake until told otherwise; the choice holds for windows
+// opened later too.
+enum class ScreenSleep { SystemSetting, Never };
+void setScreenSleep(ScreenSleep sleep);
+ScreenSleep screenSleep();
+// Puts the choice into effect once video runs (the window calls it when it opens).
+void applyScreenSleep();
 
 }  // namespace eng::device

@@ -1,4 +1,5 @@
 #include "engine/platform/Window.h"
+#include "engine/platform/Device.h"
 
 #include <SDL.h>
 
@@ -42,6 +43,7 @@ Window::Window(const WindowOptions& options) {
         throw std::invalid_argument("window size must be at least 1 x 1, got " +
                                     std::to_string(options.width) + " x " + std::to_string(options.height));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("cannot start SDL video");
+    device::applyScreenSleep();
     auto impl = std::make_unique<Impl>();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;

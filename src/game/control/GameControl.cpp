@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/fsm/StateMachineComponent.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/content/LoaderComponents.h"
@@ -48,6 +49,7 @@ void GameControl::onCreate() {
     loadListener_ = eng::Engine::current().scenes().addSceneLoadedListener(
         [this](eng::Scene&) { OnLevelLoadEnd.doAction(); });
     setSaleDiscount();
+    eng::device::setScreenSleep(eng::device::ScreenSleep::SystemSetting);
 }
 
 void GameControl::onDestroy() {

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,6 +48,22 @@ TEST_F(SystemLanguage, AnOverrideWinsUntilCleared) {
     EXPECT_EQ(eng::device::systemLanguage(), "id");
     eng::device::setSystemLanguage(std::nullopt);
     EXPECT_EQ(eng::device::systemLanguage(), "ru");
+}
+
+// The choice is kept before video runs and put into effect once it does, and on every change.
+TEST(Device, ScreenSleepReachesTheVideoSystem) {
+    using eng::device::ScreenSleep;
+    EXPECT_EQ(eng::device::screenSleep(), ScreenSleep::Never) << "a game window keeps the screen awake";
+    eng::device::setScreenSleep(ScreenSleep::SystemSetting);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    eng::device::applyScreenSleep();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    eng::device::setScreenSleep(ScreenSleep::Never);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    eng::device::setScreenSleep(ScreenSleep::SystemSetting);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ControlFixture.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -35,6 +36,8 @@ TEST_F(ControlTest, TheStartSceneMakesTheOnlyControllerAndItServesTheMatchSlots)
     frames(1);
     EXPECT_EQ(GameControl::Instance(), control);
     EXPECT_EQ(eng::GameObject::Find("copy"), nullptr) << "a second controller removes its object";
+    EXPECT_EQ(eng::device::screenSleep(), eng::device::ScreenSleep::SystemSetting)
+        << "the screen sleeps as the system says";
 }
 
 TEST_F(ControlTest, SurvivesSceneLoadsAndRaisesTheLoadEndAfterEach) {
