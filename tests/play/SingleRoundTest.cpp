@@ -129,6 +129,25 @@ TEST_F(SingleRound, TheBackKeyMidAimPausesAndCancelsAndTheCancelZoneTakesTheShot
     EXPECT_EQ(match().currentShotCount, 0);
 }
 
+// An aim held past its time lets the arrow go by itself; lifting the finger later adds nothing.
+TEST_F(SingleRound, AnAimHeldPastItsTimeReleasesTheArrowByItself) {
+    playSingle(0, 0);
+    ASSERT_TRUE(untilStory("waitForAim"));
+    down(pixel({0, -3}));
+    move(pixel({0, -2.8f}));
+    ASSERT_EQ(story(), "aim");
+    seconds(9);
+    EXPECT_EQ(story(), "aim") << "the aim time is not over yet";
+    ASSERT_TRUE(untilStory("shot", 2)) << story();
+    EXPECT_EQ(control->arrowList.size(), 1u);
+    EXPECT_EQ(match().currentShotCount, 1);
+    up(pixel({0, -2.8f}));
+    ASSERT_TRUE(until([&] { return shotDone(story()); })) << story();
+    EXPECT_EQ(control->arrowList.size(), 1u);
+    EXPECT_EQ(match().currentShotCount, 1);
+    EXPECT_NE(labelOf("scoreboardSingle", "Shot0"), "-");
+}
+
 // Every fifth round knocks down cans: three shots, each scored once the pile is at rest.
 TEST_F(SingleRound, TheBonusRoundCountsTheCansOfEachShotOnceThePileRestsAndEndsOnItsOwnScreen) {
     auto& season0 = game::DataClass::Instance()->userData()->recordData.singleSeasonInfo[0];
