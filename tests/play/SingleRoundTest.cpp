@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "MatchFixture.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +34,7 @@ TEST_F(SingleRound, EveryArrowIsScoredOnTheBoardAndTheClearedRoundsNextButtonSta
     const int shots = season.shotCount;
     EXPECT_TRUE(named("scoreboardSingle").activeSelf());
     EXPECT_EQ(labelOf("scoreboardSingle", "Target"), std::to_string(match().GetTargetScore()));
+    EXPECT_EQ(labelOf("distHUD", "Dist"), "18M");
     const int coinsBefore = game::DataClass::Instance()->userData()->CoinNum();
 
     for (int shot = 0; shot < shots; ++shot) {
@@ -73,6 +76,8 @@ TEST_F(SingleRound, EveryArrowIsScoredOnTheBoardAndTheClearedRoundsNextButtonSta
     EXPECT_EQ(labelOf("scoreboardSingle", "Shot0"), "-");
     EXPECT_EQ(match().PlayerRemainArrow(), season.arrowCount);
     EXPECT_NEAR(game::TargetCenter::GetTargetCenter()->position().z, season.distanceCurve.evaluate(1), 0.5f);
+    EXPECT_EQ(labelOf("distHUD", "Dist"),
+              std::to_string(std::lround(game::TargetCenter::GetTargetCenter()->position().z)) + "M");
     EXPECT_TRUE(control->arrowList.empty() || !control->arrowList.front()) << "the last round's arrows are gone";
 }
 
