@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/fsm/GraphLint.h"
-#include "game/match/BridgeActions.h"
+#include "game/startup/StartupTypes.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     }
     try {
         // Every class a graph may call must be registered here too, as the game does at start-up.
-        game::registerBridgeActions();
+        game::registerGameTypes();
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / "fsm";
         const auto faults = eng::lintGraphs(folder);
         for (const auto& f : faults)

@@ -16,7 +16,7 @@ bool number(const std::string& text, T& out) {
 const char* usage() {
     return "usage: windrise [--headless] [--frames N] [--screenshot FILE.png] [--scene PATH] [--template "
            "NAME]\n"
-           "                [--start] [--size WxH]\n"
+           "                [--start] [--match] [--size WxH]\n"
            "  --headless        draw nothing (no window); the scene still runs\n"
            "  --frames N        stop after N frames (with --screenshot and no --frames: 30)\n"
            "  --screenshot F    write the last frame to F as a PNG\n"
@@ -24,6 +24,8 @@ const char* usage() {
            "  --template NAME   show one template of the game's assets (items/bw01, fields/bg02, ...)\n"
            "  --start           start the game: its start scene, whose start button loads the\n"
            "                    shooting field (nothing plays on it yet)\n"
+           "  --match           start the game and play a round of the first season in the match\n"
+           "                    scene\n"
            "  --size WxH        the window or screen size in pixels (1280x720)\n";
 }
 
@@ -40,6 +42,8 @@ eng::Result<AppOptions> parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--start") {
             o.start = true;
+        } else if (a == "--match") {
+            o.match = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

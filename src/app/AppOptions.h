@@ -19,6 +19,7 @@ struct AppOptions {
     std::string scene = kDemoScene;  // --scene PATH, in the data folder
     std::string templateName;        // --template NAME: one template of the assets
     bool start = false;              // --start: the game's start scene instead of a scene file
+    bool match = false;              // --match: the start scene's managers, then a single round
     int width = 1280;                // --size WxH
     int height = 720;
     bool help = false;

@@ -1,6 +1,7 @@
 // windrise: opens the game's window (or runs without one), loads a scene and runs it frame
 // by frame until the window closes or the asked-for number of frames is done. The scene is
-// the demo field unless asked for another, a template, or the game's start scene (--start).
+// the demo field unless asked for another, a template, the game's start scene (--start) or a
+// round in the match scene (--match).
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "AppOptions.h"
 #include "DemoLook.h"
+#include "MatchStart.h"
 #include "TemplateView.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -74,7 +76,8 @@ int run(const app::AppOptions& options) {
     // The game's own start: the physics of the field and the sound its managers play.
     std::unique_ptr<eng::PhysicsWorld> physics;
     std::unique_ptr<eng::AudioSystem> audio;
-    if (options.start) {
+    const bool playsGame = options.start || options.match;
+    if (playsGame) {
         physics = std::make_unique<eng::PhysicsWorld>(engine);
         audio = std::make_unique<eng::AudioSystem>(engine);
         game::registerGameTypes();
@@ -83,18 +86,19 @@ int run(const app::AppOptions& options) {
     }
 
     const bool showTemplate = !options.templateName.empty();
-    if (!options.start) {
+    if (!playsGame) {
         engine.scenes().registerScene(0, showTemplate ? options.templateName : "Demo Field",
                                       showTemplate ? app::templateViewBuilder(options.templateName)
                                                    : eng::sceneFileBuilder(options.scene));
         engine.scenes().LoadScene(0);
     }
-    if (eng::Camera* camera = eng::Camera::main(); camera && !showTemplate && !options.start)
+    if (eng::Camera* camera = eng::Camera::main(); camera && !showTemplate && !playsGame)
         camera->gameObject().AddComponent<app::DemoLook>();
     // The title banner over the demo field; the game's own scenes bring their own UI.
-    if (!showTemplate && !options.start && options.scene == app::kDemoScene)
+    if (!showTemplate && !playsGame && options.scene == app::kDemoScene)
         eng::Template::load("templates/ui/demo_hud.json")->Instantiate();
 
+    app::MatchStart match;
     FrameTimes times;
     long long frames = 0;
     bool failed = false;
@@ -102,6 +106,7 @@ int run(const app::AppOptions& options) {
         if (window) input.pump(engine);
         if (engine.quitRequested()) return false;
         const auto start = std::chrono::steady_clock::now();
+        if (options.match) match.frame(engine);
         engine.tick(dt);
         ++frames;
         const bool last = options.frames > 0 && frames >= options.frames;
@@ -118,11 +123,11 @@ int run(const app::AppOptions& options) {
     });
     // The managers' last steps need the sound and physics that go before the engine.
     engine.world().clearAll();
-    std::printf("windrise: %lld frames of %s with %s, %s\n", frames,
-                options.start  ? "the start scene"
-                : showTemplate ? options.templateName.c_str()
-                               : options.scene.c_str(),
-                drawnWith.c_str(),
+    // The game's own scenes move on by themselves: say where it ended.
+    const std::string shown = playsGame ? "the game, ending in " + engine.scenes().activeSceneName()
+                              : showTemplate ? options.templateName
+                                             : options.scene;
+    std::printf("windrise: %lld frames of %s with %s, %s\n", frames, shown.c_str(), drawnWith.c_str(),
                 times.summary().c_str());
     return failed ? 1 : 0;
 }

@@ -95,6 +95,8 @@ public:
     // Each mission of the current single round starts a new attempt.
     void MissionInit();
     bool IsBonusRound() { return gameData.IsBonusRound(); }
+    // The mode as its number, for the scene machine's branch on it (single 0 ... elite 4).
+    int GetGameMode() const { return static_cast<int>(gameData.gameMode); }
     bool IsMoveTargetRound() { return gameData.IsMoveTargetRound(); }
     const TargetMoveStat* GetTargetMoveStat() const { return gameData.GetTargetMoveStat(); }
 

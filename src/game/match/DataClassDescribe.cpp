@@ -36,6 +36,7 @@ void describe(eng::TypeBuilder<DataClass>& t) {
     t.method("ConsumeArrowEndRound", &DataClass::ConsumeArrowEndRound);
     t.method("MissionInit", &DataClass::MissionInit);
     t.method("IsBonusRound", &DataClass::IsBonusRound);
+    t.method("GetGameMode", &DataClass::GetGameMode);
     t.method("IsMoveTargetRound", &DataClass::IsMoveTargetRound);
 
     t.method("JudgeShotResult", &DataClass::JudgeShotResult);

@@ -8,6 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/audio/VelaUtilitySound.h"
@@ -94,13 +95,18 @@ void CamControl::EndMovie() {
         cam->transform().setLocalPosition({0, 0, 0});
         cam->transform().setLocalRotation(glm::quat(1, 0, 0, 0));
     }
-    if (BowMoveControl* bow = bmc.get()) bow->Init();
+    if (BowMoveControl* b = bow()) b->Init();
+}
+
+BowMoveControl* CamControl::bow() {
+    if (!bmc) bmc = eng::FindObjectOfType<BowMoveControl>();
+    return bmc.get();
 }
 
 void CamControl::setZoom(bool on) {
     isZoomInMode = on;
     // The bow aims finer while the scope is up.
-    if (BowMoveControl* bow = bmc.get()) bow->isZoomInMode = on;
+    if (BowMoveControl* b = bow()) b->isZoomInMode = on;
 }
 
 void CamControl::ZoominCam() {

@@ -28,7 +28,7 @@ public:
     static CamControl* Instance();
 
     eng::Ref<eng::Camera> mainCam;  // the scene's main camera when unset
-    eng::Ref<BowMoveControl> bmc;
+    eng::Ref<BowMoveControl> bmc;  // the scene's bow when unset (it lives in another template)
     eng::Ref<VelaTab> animTab;
     bool isZoomInMode = false;
     float targetFOV = kNormalFov;
@@ -61,6 +61,7 @@ protected:
 
 private:
     void selectAnimation(int index);
+    BowMoveControl* bow();
     void setZoom(bool on);
     void jumpTo(float fov);
 };

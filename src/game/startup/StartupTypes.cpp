@@ -1,6 +1,7 @@
 #include "game/startup/StartupTypes.h"
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/fsm/StateMachineComponent.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/RenderTypes.h"
@@ -70,13 +71,14 @@ void registerGameTypes() {
     registerSelectionTypes();
     registerControlTypes();
     registerBridgeActions();
-    eng::registerTypes<DataClass, AdManager, ContentFolderLoader>();
+    eng::registerTypes<DataClass, AdManager, ContentFolderLoader, eng::StateMachineComponent>();
     registerStartupTypes();
 }
 
 void registerGameScenes(eng::SceneManager& scenes) {
     scenes.registerScene(0, kStartSceneName, eng::sceneFileBuilder("scenes/start.json"));
     scenes.registerScene(1, kShootingFieldSceneName, eng::sceneFileBuilder("scenes/shooting_field.json"));
+    scenes.registerScene(3, kMatchSceneName, eng::sceneFileBuilder("scenes/matchScene.json"));
 }
 
 }  // namespace game

@@ -10,8 +10,17 @@
 namespace game {
 
 void TemplateAtCreation::onCreate() {
+    if (!templatePath.empty()) make(templatePath);
+    for (const std::string& path : templatePaths)
+        make(path);
+}
+
+// One template that cannot be read costs only its own copy.
+void TemplateAtCreation::make(const std::string& path) {
     try {
-        eng::Template::load(templatePath)->Instantiate(&transform());
+        const auto templ = eng::Template::load(path);
+        eng::GameObject& copy = templ->Instantiate(&transform());
+        if (keepName) copy.setName(templ->name());
     } catch (const std::exception& e) {
         eng::log::error("TemplateAtCreation on '" + gameObject().name() + "': " + e.what());
     }
@@ -20,6 +29,8 @@ void TemplateAtCreation::onCreate() {
 void describe(eng::TypeBuilder<TemplateAtCreation>& t) {
     t.name("TemplateAtCreation");
     t.field("templatePath", &TemplateAtCreation::templatePath);
+    t.field("templatePaths", &TemplateAtCreation::templatePaths);
+    t.field("keepName", &TemplateAtCreation::keepName);
 }
 
 }  // namespace game

@@ -64,6 +64,17 @@ TEST_F(CameraView, TheZoomEasesInAndOutByTheTargetsDistanceWhileTheOthersJump) {
     EXPECT_FLOAT_EQ(camera.fieldOfView(), 60);
 }
 
+// The rigs and the bow come from different templates, so nothing wires the bow in a scene.
+TEST_F(CameraView, ADirectorWithoutItsBowFindsTheScenesOne) {
+    cams.bmc = nullptr;
+    cams.ZoominCam();
+    EXPECT_TRUE(bow.isZoomInMode);
+    EXPECT_EQ(cams.bmc.get(), &bow);
+    bow.transform().setLocalEulerAngles({0, 40, 0});
+    cams.EndMovie();
+    EXPECT_NE(bow.transform().localEulerAngles().y, 40) << "the bow took a new start aim";
+}
+
 TEST_F(CameraView, TheMachineCallsTheDirectorByName) {
     const eng::TypeInfo* type = eng::TypeRegistry::shared().find("CamControl");
     ASSERT_NE(type, nullptr);

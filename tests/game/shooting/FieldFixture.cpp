@@ -14,6 +14,7 @@
 #include "game/resources/ResourceTypes.h"
 #include "game/shooting/ShootingTypes.h"
 #include "game/startup/JumpTo0Scene.h"
+#include "game/startup/TemplateAtCreation.h"
 #include "support/RealContent.h"
 
 namespace shooting_test {
@@ -32,7 +33,7 @@ FieldTest::FieldTest(const std::function<void()>& ahead) {
     game::TouchEvents::install(&touches);
     game::registerShootingTypes();
     game::registerResourceTypes();
-    eng::registerTypes<game::JumpTo0Scene>();
+    eng::registerTypes<game::JumpTo0Scene, game::TemplateAtCreation>();
     eng::registerTypes<game::DataClass>();
     eng::Rng::seedShared(20261223);
     game::PoolUtility::Reset();

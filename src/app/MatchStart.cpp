@@ -1,0 +1,23 @@
+#include "MatchStart.h"
+
+#include "engine/scene/Engine.h"
+#include "game/match/DataClass.h"
+#include "game/startup/StartupTypes.h"
+
+namespace app {
+
+void MatchStart::frame(eng::Engine& engine) {
+    if (opened_) return;
+    game::DataClass* data = game::DataClass::Instance();
+    if (!data || !data->userData()) return;
+    opened_ = true;
+    // What the application flow does once the profile is read and a round is chosen.
+    data->DataInit();
+    game::GameData& g = data->gameData;
+    g.gameMode = game::VelaGameMode::single;
+    g.SelectSingleSeason(0);
+    g.SelectSingleRound(0);
+    engine.scenes().LoadScene(game::kMatchSceneName);
+}
+
+}  // namespace app

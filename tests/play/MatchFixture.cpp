@@ -1,0 +1,166 @@
+#include "MatchFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/base/Rng.h"
+#include "engine/fsm/StateMachineComponent.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/match/DataClass.h"
+#include "game/profile/VelaFileManager.h"
+#include "game/resources/SceneObjectProvider.h"
+#include "game/shooting/BowMoveControl.h"
+#include "game/shooting/TargetCenter.h"
+#include "game/startup/StartupTypes.h"
+
+namespace play_test {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kPixelsPerUnit = 72;  // 720 pixels over the UI camera's 10 units
+
+eng::GameObject* childNamed(eng::GameObject& in, const std::string& name) {
+    for (eng::Transform* t : in.GetComponentsInChildren<eng::Transform>(true))
+        if (t->gameObject().name() == name) return &t->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+Match::Match() {
+    eng::Rng::seedShared(20261223);
+    // The application flow prepares the profile once it is read.
+    game::DataClass::Instance()->DataInit();
+}
+
+Match::~Match() {
+    // The file store's cache lives for the process; the next test reads its own folder.
+    game::VelaFileManager::ClearCache();
+}
+
+void Match::playSingle(int season, int round) {
+    match().SelectSingleSeason(season);
+    match().SelectSingleRound(round);
+    enterMatch(game::VelaGameMode::single);
+}
+
+void Match::enterMatch(game::VelaGameMode mode) {
+    match().gameMode = mode;
+    control->BranchOnGameSelect();
+    if (flow() == "title") throw std::logic_error("the application flow did not hear the mode");
+    engine.scenes().LoadScene(game::kMatchSceneName);
+    frames(2);
+    if (engine.scenes().activeSceneName() != game::kMatchSceneName)
+        throw std::logic_error("the match scene did not load");
+}
+
+std::string Match::story() const {
+    const eng::StateMachine* m = eng::StateMachineComponent::find("storyboard");
+    return m ? m->activeStateName() : "<no storyboard>";
+}
+
+bool Match::until(const std::function<bool()>& done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+        if (done()) return true;
+        frame();
+    }
+    return done();
+}
+
+bool Match::untilStory(const std::string& state, float seconds) {
+    return until([&] { return story() == state; }, seconds);
+}
+
+glm::vec2 Match::pixel(glm::vec2 world) {
+    return glm::vec2(640, 360) + world * kPixelsPerUnit;
+}
+
+game::GameData& Match::match() const {
+    return game::DataClass::Instance()->gameData;
+}
+
+game::BowMoveControl& Match::bow() const {
+    auto* b = eng::FindObjectOfType<game::BowMoveControl>();
+    if (!b) throw std::logic_error("no bow in the scene");
+    return *b;
+}
+
+glm::vec2 Match::aimOffset() const {
+    const game::BowMoveControl& b = bow();
+    const eng::Transform* centre = game::TargetCenter::GetTargetCenter();
+    if (!centre || !b.camObj || !b.pointObj) throw std::logic_error("no target or no aim");
+    const glm::vec3 from = b.camObj->position();
+    const glm::vec3 dir = glm::normalize(b.pointObj->position() - from);
+    const glm::vec3 c = centre->position();
+    const glm::vec3 hit = from + dir * ((c.z - from.z) / dir.z);
+    return {hit.x - c.x, hit.y - c.y};
+}
+
+void Match::shoot(glm::vec2 mark) {
+    // Low on the screen, above the cancel zone, so the drag has room to lift the aim.
+    glm::vec2 at{0, -3};
+    down(pixel(at));
+    at.y += 0.1f;  // more than the 0.05 that starts an aim
+    move(pixel(at));
+    if (story().rfind("aim", 0) != 0) throw std::logic_error("the drag started no aim: " + story());
+
+    // Steer the bow's wanted angles onto the mark's, as seen from the view's turn; a finger
+    // past the side of the screen turns the view when the bow alone cannot reach.
+    game::BowMoveControl& b = bow();
+    const eng::Transform* centre = game::TargetCenter::GetTargetCenter();
+    auto wanted = [&] {
+        const glm::vec3 world = centre->position() + glm::vec3(mark, 0) - b.camObj->position();
+        const glm::vec3 to = glm::inverse(b.rootCamObj->rotation()) * world;
+        return glm::vec2{glm::degrees(std::atan2(to.x, to.z)),
+                         glm::degrees(std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)))};
+    };
+    constexpr float kReach = 1.9f;  // the view turns with the finger beyond 2 from the centre
+    for (int i = 0; i < 600; ++i) {
+        const glm::vec2 rest = wanted() - b.objectPos;
+        if (glm::length(rest) < 0.005f && std::fabs(at.x) <= kReach) break;
+        const float perUnit =
+            b.sensitive * b.widthRatio * b.shakePerDist * b.speed / (b.dpi * (b.isZoomInMode ? 0.15f : 0.1f));
+        glm::vec2 need = at + rest / perUnit;
+        need.x = need.x > kReach ? 2.4f : need.x < -kReach ? -2.4f : need.x;
+        need.y = std::clamp(need.y, -3.2f, 4.8f);
+        glm::vec2 step = (need - at) * 0.3f;
+        if (glm::length(step) > 0.25f) step *= 0.25f / glm::length(step);
+        at += step;
+        move(pixel(at));
+    }
+    // Hold still until the swaying aim passes over the mark, then let go.
+    until([&] { return glm::length(aimOffset() - mark) < 0.01f; }, 6);
+    up(pixel(at));
+}
+
+eng::GameObject& Match::named(const std::string& name) const {
+    auto list = game::SceneObjectProvider::Instance()->GetObjectList(name);
+    if (list.empty()) throw std::logic_error("nothing registered as " + name);
+    return *list.front();
+}
+
+std::string Match::labelOf(const std::string& object, const std::string& child) const {
+    eng::GameObject* o = childNamed(named(object), child);
+    eng::Text* t = o ? o->GetComponent<eng::Text>() : nullptr;
+    return t ? t->text : "<no label " + child + ">";
+}
+
+void Match::tapButton(const std::string& screen, const std::string& button) {
+    eng::GameObject* o = childNamed(named(screen), button);
+    auto* r = o ? o->GetComponent<eng::RectTransform>() : nullptr;
+    if (!r || !o->activeInHierarchy()) throw std::logic_error(button + " of " + screen + " is not shown");
+    const glm::vec4 rect = r->screenRect();
+    tap({rect.x + rect.z / 2, rect.y + rect.w / 2});
+}
+
+}  // namespace play_test

@@ -1,0 +1,67 @@
+#pragma once
+// A match played as the player plays it: the real start scene with its managers and a stand-in
+// application-flow machine, the round chosen as the round list chooses it, then the real match
+// scene with its shot-cycle machine, HUD, field, cameras and screens, driven by one finger on the
+// screen. The scripted archer aims by dragging, the way a person would: it reads where the bow
+// points and where the target stands, and lets go when the swaying aim crosses its mark.
+
+#include <functional>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/anim/AnimationSystem.h"
+#include "game/control/ControlFixture.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+
+namespace game {
+class BowMoveControl;
+class GameData;
+enum class VelaGameMode : int;
+}  // namespace game
+
+namespace play_test {
+
+class Match : public control_test::ControlTest {
+protected:
+    Match();
+    ~Match() override;
+
+    // Chooses single season `season`, round `round` (0 based), as the round list does, and
+    // loads the match scene.
+    void playSingle(int season, int round);
+    // Enters the match scene in `mode`, as the controller does once the mode's event is sent.
+    void enterMatch(game::VelaGameMode mode);
+
+    // The shot-cycle machine's state.
+    std::string story() const;
+    // Runs frames until `done` holds (false after `seconds` of game time).
+    bool until(const std::function<bool()>& done, float seconds = 30);
+    bool untilStory(const std::string& state, float seconds = 30);
+
+    // One shot: the finger goes down, drags until the aim starts, steers the aim to `mark` (a
+    // point in the target's plane, relative to its centre) and lifts when the aim is on it.
+    void shoot(glm::vec2 mark = {0, 0});
+    // Where the arrow would strike the target's plane if it left now, relative to the centre.
+    glm::vec2 aimOffset() const;
+
+    // A registered object of the match scene, and a label under it.
+    eng::GameObject& named(const std::string& name) const;
+    std::string labelOf(const std::string& object, const std::string& child) const;
+    // A point in the UI camera's plane (half height 5) as the screen pixel under it.
+    static glm::vec2 pixel(glm::vec2 world);
+    // A button of a screen, tapped where it is drawn.
+    void tapButton(const std::string& screen, const std::string& button);
+
+    game::GameData& match() const;
+    game::BowMoveControl& bow() const;
+
+    eng::AnimationSystem animation{engine};
+};
+
+}  // namespace play_test

@@ -1,0 +1,192 @@
+// A single round played in the match scene by a finger on the screen: every arrow is aimed,
+// flies, lands and is scored on the board, the round ends on the result screen, and its next
+// button starts the next round; a round of misses fails and its exit leaves the match; the back
+// key mid-aim pauses the match and takes the aim back.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "MatchFixture.h"
+#include "engine/fsm/StateMachine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/content/SeasonOriginalData.h"
+#include "game/match/DataClass.h"
+#include "game/profile/UserData.h"
+#include "game/shooting/ArrowMove.h"
+#include "game/shooting/TargetCenter.h"
+
+namespace play_test {
+namespace {
+
+using SingleRound = Match;
+
+// Back in a waiting state once the shot is judged: the next shot's, or the round's result.
+bool shotDone(const std::string& state) {
+    return state == "waitForAim" || state == "roundResult";
+}
+
+TEST_F(SingleRound, EveryArrowIsScoredOnTheBoardAndTheClearedRoundsNextButtonStartsTheNextRound) {
+    playSingle(0, 0);
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    const auto& season = *game::SingleSeasonOrigianlData::Find(0);
+    const int shots = season.shotCount;
+    EXPECT_TRUE(named("scoreboardSingle").activeSelf());
+    EXPECT_EQ(labelOf("scoreboardSingle", "Target"), std::to_string(match().GetTargetScore()));
+    EXPECT_EQ(labelOf("distHUD", "Dist"), "18M");
+    const int coinsBefore = game::DataClass::Instance()->userData()->CoinNum();
+
+    for (int shot = 0; shot < shots; ++shot) {
+        ASSERT_EQ(story(), "waitForAim") << shot;
+        EXPECT_EQ(labelOf("scoreboardSingle", "Shot" + std::to_string(shot)), "-") << shot;
+        shoot();
+        EXPECT_EQ(story(), "shot") << shot;
+        ASSERT_EQ(control->arrowList.size(), static_cast<std::size_t>(shot + 1));
+        ASSERT_TRUE(until([&] { return shotDone(story()); })) << shot << " " << story();
+
+        // The arrow flew from the bow to the target and stays seated there.
+        eng::GameObject* arrow = control->arrowList.back().get();
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_NEAR(arrow->transform().position().z, game::TargetCenter::GetTargetCenter()->position().z, 0.5f);
+        const int points = match().playerData.GetScore(shot, 10);
+        EXPECT_GT(points, 5) << shot << ": aimed at the centre";
+        EXPECT_EQ(labelOf("scoreboardSingle", "Shot" + std::to_string(shot)), std::to_string(points));
+        EXPECT_EQ(labelOf("scoreboardSingle", "Total"), std::to_string(match().playerData.GetTotalScore(10)));
+    }
+
+    // The round is over: cleared, paid, saved, and the result screen offers the next round.
+    EXPECT_EQ(story(), "roundResult");
+    const int total = match().playerData.GetTotalScore(10);
+    ASSERT_GE(total, match().GetTargetScore());
+    EXPECT_FALSE(named("scoreboardSingle").activeSelf());
+    ASSERT_TRUE(named("resultSingle").activeSelf());
+    auto& round0 = *match().currentSingleRound();
+    EXPECT_EQ(round0.clearCount, 1);
+    EXPECT_EQ(round0.bestScore, match().GetFinalScore());
+    EXPECT_GT(game::DataClass::Instance()->userData()->CoinNum(), coinsBefore);
+    seconds(2);  // the counts run on
+    EXPECT_EQ(labelOf("resultSingle", "Score"), std::to_string(match().GetFinalScore()));
+
+    tapButton("resultSingle", "Next");
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    EXPECT_EQ(match().currentRoundNum(), 1);
+    EXPECT_FALSE(named("resultSingle").activeSelf());
+    EXPECT_TRUE(named("scoreboardSingle").activeSelf());
+    EXPECT_EQ(labelOf("scoreboardSingle", "Shot0"), "-");
+    EXPECT_EQ(match().PlayerRemainArrow(), season.arrowCount);
+    EXPECT_NEAR(game::TargetCenter::GetTargetCenter()->position().z, season.distanceCurve.evaluate(1), 0.5f);
+    EXPECT_EQ(labelOf("distHUD", "Dist"),
+              std::to_string(std::lround(game::TargetCenter::GetTargetCenter()->position().z)) + "M");
+    EXPECT_TRUE(control->arrowList.empty() || !control->arrowList.front()) << "the last round's arrows are gone";
+}
+
+TEST_F(SingleRound, ARoundOfMissesFailsWithoutANextRoundAndItsExitLeavesForTheTitle) {
+    playSingle(0, 0);
+    ASSERT_EQ(flow(), "singleGame");
+    const int shots = game::SingleSeasonOrigianlData::Find(0)->shotCount;
+    for (int shot = 0; shot < shots; ++shot) {
+        ASSERT_TRUE(untilStory("waitForAim")) << shot << " " << story();
+        shoot({1.5f, 0});  // wide of the face
+        ASSERT_TRUE(until([&] { return shotDone(story()); })) << shot << " " << story();
+        EXPECT_EQ(labelOf("scoreboardSingle", "Shot" + std::to_string(shot)), "0") << shot;
+    }
+    EXPECT_EQ(story(), "roundResult");
+    ASSERT_TRUE(named("resultSingle").activeSelf());
+    EXPECT_EQ(match().currentSingleRound()->clearCount, 0);
+    EXPECT_FALSE(game::DataClass::Instance()->userData()->recordData.singleSeasonInfo[0].roundInfo[1].isUnlock)
+        << "a failed first round opens nothing";
+    EXPECT_THROW(tapButton("resultSingle", "Next"), std::logic_error) << "no next round is offered";
+
+    tapButton("resultSingle", "Exit");
+    EXPECT_EQ(story(), "leave");
+    EXPECT_EQ(flow(), "title") << "the application flow heard the exit";
+}
+
+// Back mid-aim opens the pause panel over the match bar: the aim is taken back and the game
+// stops until the panel is closed; a drag let go in the cancel zone fires nothing.
+TEST_F(SingleRound, TheBackKeyMidAimPausesAndCancelsAndTheCancelZoneTakesTheShotBack) {
+    playSingle(0, 0);
+    ASSERT_TRUE(untilStory("waitForAim"));
+    down(pixel({0, -3}));
+    move(pixel({0, -2.8f}));
+    ASSERT_EQ(story(), "aim");
+    pressBack();
+    seconds(0.5f);
+    EXPECT_TRUE(named("pauseSingle").activeSelf());
+    EXPECT_EQ(story(), "waitForAim");
+    EXPECT_EQ(engine.time().timeScale(), 0);
+    up(pixel({0, -2.8f}));
+    EXPECT_TRUE(control->arrowList.empty()) << "a paused aim lets nothing go";
+
+    tapButton("pauseSingle", "Resume");
+    seconds(1);
+    EXPECT_FALSE(named("pauseSingle").activeSelf());
+    EXPECT_EQ(engine.time().timeScale(), 1);
+
+    down(pixel({0, -3}));
+    move(pixel({0, -2.8f}));
+    ASSERT_EQ(story(), "aim");
+    move(pixel({0, -4.2f}));
+    up(pixel({0, -4.2f}));
+    EXPECT_EQ(story(), "waitForAim");
+    EXPECT_TRUE(control->arrowList.empty());
+    EXPECT_EQ(match().currentShotCount, 0);
+}
+
+// An aim held past its time lets the arrow go by itself; lifting the finger later adds nothing.
+TEST_F(SingleRound, AnAimHeldPastItsTimeReleasesTheArrowByItself) {
+    playSingle(0, 0);
+    ASSERT_TRUE(untilStory("waitForAim"));
+    down(pixel({0, -3}));
+    move(pixel({0, -2.8f}));
+    ASSERT_EQ(story(), "aim");
+    seconds(9);
+    EXPECT_EQ(story(), "aim") << "the aim time is not over yet";
+    ASSERT_TRUE(untilStory("shot", 2)) << story();
+    EXPECT_EQ(control->arrowList.size(), 1u);
+    EXPECT_EQ(match().currentShotCount, 1);
+    up(pixel({0, -2.8f}));
+    ASSERT_TRUE(until([&] { return shotDone(story()); })) << story();
+    EXPECT_EQ(control->arrowList.size(), 1u);
+    EXPECT_EQ(match().currentShotCount, 1);
+    EXPECT_NE(labelOf("scoreboardSingle", "Shot0"), "-");
+}
+
+// Every fifth round knocks down cans: three shots, each scored once the pile is at rest.
+TEST_F(SingleRound, TheBonusRoundCountsTheCansOfEachShotOnceThePileRestsAndEndsOnItsOwnScreen) {
+    auto& season0 = game::DataClass::Instance()->userData()->recordData.singleSeasonInfo[0];
+    season0.roundInfo[4].isUnlock = true;  // a season played that far
+    playSingle(0, 4);
+    ASSERT_TRUE(untilStory("waitForAim-bonus")) << story();
+    EXPECT_TRUE(named("scoreboardBonus").activeSelf());
+    EXPECT_FALSE(named("scoreboardSingle").activeSelf());
+    int cans = 0;
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_EQ(story(), "waitForAim-bonus") << shot;
+        shoot();
+        EXPECT_EQ(story(), "shot-bonus") << shot;
+        ASSERT_TRUE(untilStory("pilesFalling", 5)) << shot << " " << story();
+        ASSERT_TRUE(until([&] { return story() != "pilesFalling"; }, 10)) << shot;
+        ASSERT_TRUE(until([&] { return story() == "waitForAim-bonus" || story() == "roundResult"; })) << shot;
+        // The next shot's preparation has cleared the shot's own count: the round's total tells.
+        const int fell = match().totalBreakPilesNum - cans;
+        cans = match().totalBreakPilesNum;
+        EXPECT_EQ(labelOf("scoreboardBonus", "Can" + std::to_string(shot)), std::to_string(fell)) << shot;
+    }
+    EXPECT_GT(cans, 0) << "arrows aimed at the pile knock cans down";
+    EXPECT_EQ(story(), "roundResult");
+    EXPECT_TRUE(named("resultBonus").activeSelf());
+    EXPECT_EQ(labelOf("resultBonus", "Cans"), std::to_string(cans));
+    EXPECT_EQ(season0.roundInfo[4].clearCount, cans >= 10 ? 1 : 0);
+}
+
+// The shot cycle plays single rounds only so far: another mode goes back to the title.
+TEST_F(SingleRound, AModeItDoesNotPlayYetGoesBackToTheTitle) {
+    enterMatch(game::VelaGameMode::dual);
+    EXPECT_EQ(story(), "leave");
+    EXPECT_EQ(flow(), "title");
+}
+
+}  // namespace
+}  // namespace play_test
