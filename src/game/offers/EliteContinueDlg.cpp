@@ -66,10 +66,7 @@ void EliteContinueDlg::ButtonAct_AD() {
     if (isReady || !countEnable || quitting() || killing()) return;
     isReady = true;
     countEnable = false;
-    eng::Ref<EliteContinueDlg> self(this);
-    ADSController::ShowVideo([self](bool rewarded) {
-        if (EliteContinueDlg* dlg = self.get()) dlg->VideoAnswered(rewarded);
-    });
+    offers::ShowVideoFor(*this, &EliteContinueDlg::VideoAnswered);
 }
 
 void EliteContinueDlg::VideoAnswered(bool rewarded) {

@@ -75,10 +75,7 @@ void EnlargerBonusDlg::Button_CostAD() {
 void EnlargerBonusDlg::ButtonAct_AD() {
     if (busy() || !canGrant()) return;
     isReady = true;
-    eng::Ref<EnlargerBonusDlg> self(this);
-    ADSController::ShowVideo([self](bool rewarded) {
-        if (EnlargerBonusDlg* dlg = self.get()) dlg->VideoAnswered(rewarded);
-    });
+    offers::ShowVideoFor(*this, &EnlargerBonusDlg::VideoAnswered);
 }
 
 void EnlargerBonusDlg::VideoAnswered(bool rewarded) {

@@ -8,6 +8,7 @@
 #include "game/match/DataClass.h"
 #include "game/profile/UserData.h"
 #include "game/profile/VelaCost.h"
+#include "game/services/AdManager.h"
 #include "game/shop/NotEnoughCredit.h"
 #include "game/shop/VelaCostControl.h"
 #include "game/ui/ToasterMessage.h"
@@ -64,6 +65,10 @@ void ToastLater(const std::string& key, const std::string& sound) {
 void ToastLaterWhenIdle(const std::string& key, const std::string& sound) {
     ToasterMessage* toaster = ToasterMessage::Instance();
     if (toaster && toaster->IsIdle()) ToastLater(key, sound);
+}
+
+void ShowVideo(std::function<void(bool)> answer) {
+    ADSController::ShowVideo(std::move(answer));
 }
 
 void ShowPrice(const eng::Ref<VelaCostControl>& display, const VelaCost& cost) {

@@ -3,6 +3,7 @@
 // reporting to the shot-cycle machine, the toasts that confirm a reward half a second later,
 // and closing the offer's own panel through the named-object registry's hooks.
 
+#include <functional>
 #include <string>
 
 #include "engine/reflect/Object.h"
@@ -37,10 +38,22 @@ void ToastText(const std::string& text, const std::string& sound);
 void ToastLater(const std::string& key, const std::string& sound = "");
 // The same, only when no toast is on screen now.
 void ToastLaterWhenIdle(const std::string& key, const std::string& sound);
+// Shows a rewarded video; the answer reaches the offer only while it still exists.
+template <typename Offer>
+void ShowVideoFor(Offer& offer, void (Offer::*answered)(bool));
+void ShowVideo(std::function<void(bool)> answer);
 // Shows the price on the display when both are there.
 void ShowPrice(const eng::Ref<VelaCostControl>& display, const VelaCost& cost);
 // Shows or hides an optional object.
 void Show(const eng::Ref<eng::GameObject>& object, bool visible);
+
+template <typename Offer>
+void ShowVideoFor(Offer& offer, void (Offer::*answered)(bool)) {
+    eng::Ref<Offer> self(&offer);
+    ShowVideo([self, answered](bool rewarded) {
+        if (Offer* o = self.get()) (o->*answered)(rewarded);
+    });
+}
 
 }  // namespace offers
 }  // namespace game
