@@ -131,9 +131,13 @@ TEST_F(EnlargerTest, AWatchedVideoGrantsForFreeAndAFailedOneKeepsTheOfferOpen) {
     EXPECT_EQ(state(), "NEXT");
 }
 
-TEST_F(EnlargerTest, TheGaugeOpensTheOfferByName) {
+TEST_F(EnlargerTest, TheGaugeAndTheRoundPanelsButtonOpenTheOfferByName) {
     auto& gauge = eng::GameObject::Create("Gauge").AddComponent<game::EnlargerTimerGauge>();
     gauge.ButtonAct_ActiveBonus();
+    EXPECT_TRUE(dlg->activeSelf());
+    dlg->SetActive(false);
+    run(0.5f);  // the round panel's opening clip
+    press(*roundInfo, "Panel/Enlarger");
     EXPECT_TRUE(dlg->activeSelf());
 }
 
