@@ -14,6 +14,7 @@
 #include "game/control/GameControl.h"
 #include "game/match/BridgeActions.h"
 #include "game/match/DataClass.h"
+#include "game/offers/OfferTypes.h"
 #include "game/profile/SettingDataTypes.h"
 #include "game/rank/RankTypes.h"
 #include "game/resources/ResourceTypes.h"
@@ -69,6 +70,7 @@ void registerGameTypes() {
     registerMenuTypes();
     registerResultTypes();
     registerSelectionTypes();
+    registerOfferTypes();
     registerControlTypes();
     registerBridgeActions();
     eng::registerTypes<DataClass, AdManager, ContentFolderLoader, eng::StateMachineComponent>();
