@@ -30,6 +30,7 @@ GameData::GameData() {
 void GameData::Attach(std::shared_ptr<UserData> profile, const AppData* tuning) {
     profile_ = std::move(profile);
     tuning_ = tuning;
+    ForgetRoundStanding();
 }
 
 void GameData::EliteTargetScore(int value) {
@@ -97,6 +98,7 @@ void GameData::SelectSingleRound(int roundNumber) {
     if (!roundIn(profile(), &GameRecordData::singleSeasonInfo, single_.season, roundNumber))
         notHeld("round of the chosen single season numbered", roundNumber);
     singleRound_ = {single_.season, roundNumber};
+    ForgetRoundStanding();
 }
 void GameData::SelectDualSeason(int seasonNumber) {
     if (!seasonIn(profile(), &GameRecordData::dualSeasonInfo, seasonNumber))
@@ -107,6 +109,7 @@ void GameData::SelectDualRound(int roundNumber) {
     if (!roundIn(profile(), &GameRecordData::dualSeasonInfo, dual_.season, roundNumber))
         notHeld("round of the chosen duel season numbered", roundNumber);
     dualRound_ = {dual_.season, roundNumber};
+    ForgetRoundStanding();
 }
 void GameData::SelectHuntingSeason(int seasonNumber) {
     if (!seasonIn(profile(), &GameRecordData::huntingSeasonInfo, seasonNumber))
@@ -117,6 +120,7 @@ void GameData::SelectHuntingRound(int roundNumber) {
     if (!roundIn(profile(), &GameRecordData::huntingSeasonInfo, hunting_.season, roundNumber))
         notHeld("round of the chosen hunting season numbered", roundNumber);
     huntingRound_ = {hunting_.season, roundNumber};
+    ForgetRoundStanding();
 }
 
 int GameData::currentSeasonNum() const {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,20 @@ public:
     // Keeps the round's result (cans in a bonus round) as its best score when higher.
     void SetRoundBestScore();
 
+    // What a round's result screen announces: the round's level, whether the round earned its
+    // level-up and the final score. The round end asks for the level-up before the screens
+    // show, and a level-up draws new missions, clears counters and raises the multiplier, so
+    // TryRoundLevelUp keeps the standing as it was; until the next round starts that kept one
+    // is answered, else the live one.
+    struct RoundStanding {
+        int level = 0;
+        bool levelUpEarned = false;
+        int finalScore = 0;
+    };
+    RoundStanding GetRoundStanding() const;
+    // A new round (or another profile) is played: the kept standing is dropped.
+    void ForgetRoundStanding() { keptStanding_.reset(); }
+
     // ---- Duel (GameDataDuel.cpp)
 
     // The current duel round's rival; null when there is none.
@@ -221,6 +236,9 @@ private:
     const AppData* tuning_ = nullptr;
     RecordRef single_, dual_, hunting_;  // season chosen
     RecordRef singleRound_, dualRound_, huntingRound_;
+    std::optional<RoundStanding> keptStanding_;
+
+    RoundStanding LiveRoundStanding() const;
 };
 
 }  // namespace game

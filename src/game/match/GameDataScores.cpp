@@ -1,6 +1,7 @@
 // A round's final score and best score.
 
 #include <cmath>
+#include <cstddef>
 
 #include "game/content/AppData.h"
 #include "game/match/GameData.h"
@@ -65,6 +66,43 @@ int GameData::GetFinalScore() const {
         default:
             return 0;
     }
+}
+
+GameData::RoundStanding GameData::LiveRoundStanding() const {
+    RoundStanding standing;
+    standing.finalScore = GetFinalScore();
+    switch (gameMode) {
+        case VelaGameMode::single:
+            if (const SingleRoundData* round = currentSingleRound()) {
+                standing.level = round->currentLevel;
+                standing.levelUpEarned = round->GetClearMissionCount() > 2;
+            }
+            break;
+        case VelaGameMode::hunting:
+            if (const HuntingRoundData* round = currentHuntingRound()) {
+                standing.level = round->currentLevel;
+                standing.levelUpEarned = playerAnimalData.bullsEyeCount >= round->missionNumber;
+            }
+            break;
+        case VelaGameMode::dual:
+            if (const DualRoundData* round = currentDualRound()) {
+                standing.level = round->currentLevel;
+                const int level = round->currentLevel;
+                // A level past the tuning's table has no further level-up to announce.
+                standing.levelUpEarned =
+                    tuning_ && level >= 0 &&
+                    static_cast<std::size_t>(level) < tuning_->reqWinPerLevel.size() &&
+                    round->winNumber >= tuning_->reqWinPerLevel[static_cast<std::size_t>(level)];
+            }
+            break;
+        default:
+            break;
+    }
+    return standing;
+}
+
+GameData::RoundStanding GameData::GetRoundStanding() const {
+    return keptStanding_ ? *keptStanding_ : LiveRoundStanding();
 }
 
 void GameData::SetRoundBestScore() {
