@@ -222,8 +222,7 @@ public:
 
     // Draws the wind of the next shot, stores it and raises OnWindChange; returns 0.
     float ResetWindStrength();
-    // Whether a field may be used in friend mode: the first season of any mode that is played
-    // on it is unlocked.
+    // Whether a field may be used in friend mode: an unlocked season of any mode is played on it.
     bool IsBgAvailable(const std::string& bgId) const;
 
 private:
