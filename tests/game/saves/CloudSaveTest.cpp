@@ -35,7 +35,7 @@ TEST_F(CloudSave, SavingIntoANewSlotNamesItAndCommitsThePlainProfile) {
     const auto made = eng::DateTime::FromBinary(std::stoll(slot.substr(4)));
     EXPECT_LT(std::abs((eng::DateTime::Now() - made).TotalSeconds()), 60.0) << slot;
     EXPECT_EQ(game.description, "Coin : 1234");
-    EXPECT_DOUBLE_EQ(game.playedSeconds, 95);
+    EXPECT_NEAR(game.playedSeconds, 95, 1) << "and the frames played since";
     auto copy = CloudProfile::Read(game.data);
     ASSERT_TRUE(copy) << copy.error();
     EXPECT_EQ(copy.value()->CoinNum(), 1234);
@@ -101,7 +101,7 @@ TEST_F(CloudSave, ASaveThroughTheLocalServiceLoadsBackIntoAFreshProfileOnAnother
     frames(8);
     EXPECT_EQ(profile().CoinNum(), 1234);
     EXPECT_EQ(profile().recordData.singleSeasonInfo.at(0).roundInfo.at(0).bestScore, 870);
-    EXPECT_DOUBLE_EQ(manager->totalPlayTime, 300);
+    EXPECT_NEAR(manager->totalPlayTime, 300, 1) << "and the frames played since";
     auto stored =
         game::VelaFileManager::readVelaFileBody(folder / "device2" / "userData.bytes").as<game::UserData>();
     ASSERT_NE(stored, nullptr);
@@ -217,6 +217,33 @@ TEST_F(CloudSave, ASecondRequestWhileOneRunsIsTurnedAway) {
     EXPECT_EQ(service.callsOf("showSavedGamePicker").size(), 1u);
     EXPECT_EQ(service.callsOf("readSavedGame").size(), 0u);
     EXPECT_EQ(toasts(), std::vector<std::string>{text("cloudSaveOK")});
+}
+
+TEST_F(CloudSave, ThePlayedTimeIsTheRealTimeInTheForegroundSavedWithTheProfile) {
+    data->SaveUserData();
+    const double before = profile().totalPlayTime;
+    ASSERT_DOUBLE_EQ(storedProfile()->totalPlayTime, before);
+    engine.time().setTimeScale(0);  // a paused match is still played
+    frames(20, 0.1f);
+    EXPECT_NEAR(profile().totalPlayTime - before, 2.0, 1e-3);
+    engine.raiseAppPause(true);
+    frames(10, 1.0f);
+    engine.raiseAppPause(false);
+    frames(1, 600.0f);  // the first frame back carries the time away
+    frames(10, 0.1f);
+    EXPECT_NEAR(profile().totalPlayTime - before, 3.0, 1e-3);
+    EXPECT_EQ(storedProfile()->totalPlayTime, before) << "no save of its own";
+
+    data->SaveUserData();
+    EXPECT_DOUBLE_EQ(storedProfile()->totalPlayTime, profile().totalPlayTime);
+    service.pickerChoice = eng::SavedGameSlot{};
+    manager->ActionNewGameSaveRequest();
+    frames(3, 0.1f);  // picked and opened: the commit takes the played time
+    const double committedAt = profile().totalPlayTime;
+    frames(3, 0.1f);
+    ASSERT_EQ(service.savedGames.size(), 1u);
+    EXPECT_NEAR(service.savedGames.begin()->second.playedSeconds, committedAt, 0.35);
+    EXPECT_GT(service.savedGames.begin()->second.playedSeconds, 3.0);
 }
 
 TEST_F(CloudSave, AManagerGoneBeforeTheAnswerLeavesItUnheard) {
