@@ -18,8 +18,6 @@
 
 namespace game {
 
-using shopparts::setActive;
-using shopparts::setText;
 
 namespace {
 // The current round's level in single, hunting and duel mode; -1 without one.
@@ -37,7 +35,7 @@ int currentLevel(const GameData& game) {
 }
 
 void showOffer(const eng::Ref<eng::GameObject>& adBtn, DataClass& data) {
-    setActive(adBtn, !data.IsEnlargerBonusTime());
+    ShowObject(adBtn, !data.IsEnlargerBonusTime());
 }
 }  // namespace
 
@@ -47,9 +45,9 @@ void RoundInfoSingle::Refresh() {
     const int level = currentLevel(data->gameData);
     if (level < 0) return;
     if (msgTab) msgTab->TabSelect(level >= screens::kTopLevel ? 1 : 0);
-    setText(roundNumText, std::to_string(data->gameData.currentRoundNum() + 1));
-    setText(roundMaxLevelDesc, Localization::shared().format("singleMaxLevelDesc", {std::int64_t{kTopLevelBonus}}));
-    setText(roundTargetScore, std::to_string(data->gameData.GetTargetScore()));
+    SetLabel(roundNumText, std::to_string(data->gameData.currentRoundNum() + 1));
+    SetLabel(roundMaxLevelDesc, Localization::shared().format("singleMaxLevelDesc", {std::int64_t{kTopLevelBonus}}));
+    SetLabel(roundTargetScore, std::to_string(data->gameData.GetTargetScore()));
     showOffer(adBtn, *data);
 }
 
@@ -59,7 +57,7 @@ void RoundInfoDuel::Refresh() {
     const int level = currentLevel(data->gameData);
     if (level < 0) return;
     const bool top = level >= screens::kTopLevel;
-    setActive(trophyObj, !top);
+    ShowObject(trophyObj, !top);
     if (msgTab) msgTab->TabSelect(top ? 1 : 0);
     showOffer(adBtn, *data);
 }
@@ -70,13 +68,13 @@ void RoundInfoDist::Refresh() {
     data->UpdateFinalOption();
     const float range = static_cast<float>(data->gameData.GetFinalOptionAmt(ItemOptionType::Range));
     const float depth = data->gameData.currentTarget->position().z;
-    setText(distText, eng::format::composite("{0:0}m", {static_cast<double>(depth)}));
+    SetLabel(distText, eng::format::composite("{0:0}m", {static_cast<double>(depth)}));
     float width = 0;
     if (std::round(depth) < range + 1) {
-        setText(overText, "");
+        SetLabel(overText, "");
     } else {
         const float over = depth - range;
-        setText(overText, Localization::shared().format("overRange", {static_cast<std::int64_t>(std::lround(over))}));
+        SetLabel(overText, Localization::shared().format("overRange", {static_cast<std::int64_t>(std::lround(over))}));
         width = kGaugeWidth * std::clamp(over / depth, 0.06f, 1.0f);
     }
     if (overGaugeImage)
@@ -87,7 +85,7 @@ void RoundInfoFriend::Refresh() {
     GameData* game = screens::liveGame();
     if (!game) return;
     for (std::size_t i = 0; i < displayObj.size(); ++i)
-        setActive(displayObj[i], static_cast<int>(i) < 2 * game->friendVsType);
+        ShowObject(displayObj[i], static_cast<int>(i) < 2 * game->friendVsType);
 }
 
 void describe(eng::TypeBuilder<RoundInfoFriend>& t) {

@@ -12,7 +12,6 @@
 
 namespace game {
 
-using shopparts::setText;
 
 std::string ScoreBonusCaption(int level) {
     double bonus = 1;
@@ -24,8 +23,8 @@ std::string ScoreBonusCaption(int level) {
 
 namespace {
 void showLevel(const eng::Ref<eng::Text>& number, const eng::Ref<eng::Text>& bonus, int level) {
-    setText(number, std::to_string(level + 1));
-    setText(bonus, ScoreBonusCaption(level));
+    SetLabel(number, std::to_string(level + 1));
+    SetLabel(bonus, ScoreBonusCaption(level));
 }
 }  // namespace
 
@@ -61,14 +60,14 @@ void RoundDuelLvInfo::Refresh() {
     const int level = round->currentLevel;
     const AppData* tuning = screens::liveTuning();
     if (level >= screens::kTopLevel) {
-        setText(currentWinCountText, "");
-        setText(reqWinNumText, "MAX");
+        SetLabel(currentWinCountText, "");
+        SetLabel(reqWinNumText, "MAX");
     } else {
         int needed = 0;
         if (tuning && static_cast<std::size_t>(level) < tuning->reqWinPerLevel.size())
             needed = tuning->reqWinPerLevel[static_cast<std::size_t>(level)];
-        setText(currentWinCountText, std::to_string(round->winNumber.get()));
-        setText(reqWinNumText, "/" + std::to_string(needed));
+        SetLabel(currentWinCountText, std::to_string(round->winNumber.get()));
+        SetLabel(reqWinNumText, "/" + std::to_string(needed));
     }
     showLevel(levelNumText, scoreBonusText, level);
 }
@@ -77,8 +76,8 @@ void RoundHuntingMissionInfo::Refresh() {
     GameData* game = screens::liveGame();
     HuntingRoundData* round = game ? game->currentHuntingRound() : nullptr;
     if (!round) return;
-    setText(currentBullseyeCountText, std::to_string(round->lastBullseyeCount.get()));
-    setText(reqBullseyeNumText, splitString + std::to_string(round->missionNumber.get()));
+    SetLabel(currentBullseyeCountText, std::to_string(round->lastBullseyeCount.get()));
+    SetLabel(reqBullseyeNumText, splitString + std::to_string(round->missionNumber.get()));
     showLevel(levelNumText, scoreBonusText, round->currentLevel);
 }
 

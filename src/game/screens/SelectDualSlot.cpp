@@ -16,8 +16,6 @@
 
 namespace game {
 
-using shopparts::setActive;
-using shopparts::setText;
 
 namespace {
 const RivalOriginalData* rivalOf(int season, int round) {
@@ -45,15 +43,15 @@ void SelectDualSlot::Init(const DualRoundData& round, int season) {
     screens::setPressable(gameObject(), isUnlock_);
     if (levelTab) levelTab->TabSelect(isUnlock_ ? kUnlockedTab : kLockedTab);
     if (isUnlock_) {
-        setText(levelText, std::to_string(level + 1));
+        SetLabel(levelText, std::to_string(level + 1));
         screens::showLevel(levelGauge, level);
     }
     const int best = round.bestScore;
-    setActive(bestScoreObj, best > 0);
-    setText(bestScoreText, best > 0 ? CountText(best) : std::string());
+    ShowObject(bestScoreObj, best > 0);
+    SetLabel(bestScoreText, best > 0 ? CountText(best) : std::string());
     const int needed = winsToRise(level);
-    setActive(levelUpObj, level < screens::kTopLevel && needed >= 0 && round.winNumber >= needed);
-    setActive(crownObj, level >= screens::kTopLevel);
+    ShowObject(levelUpObj, level < screens::kTopLevel && needed >= 0 && round.winNumber >= needed);
+    ShowObject(crownObj, level >= screens::kTopLevel);
 }
 
 void SelectDualSlot::ButtonAct() {
