@@ -157,6 +157,22 @@ int GameData::currentRoundNum() const {
     }
 }
 
+int GameData::currentRoundLevel() const {
+    switch (gameMode) {
+        case VelaGameMode::single:
+            if (auto* r = currentSingleRound()) return r->currentLevel;
+            return -1;
+        case VelaGameMode::dual:
+            if (auto* r = currentDualRound()) return r->currentLevel;
+            return -1;
+        case VelaGameMode::hunting:
+            if (auto* r = currentHuntingRound()) return r->currentLevel;
+            return -1;
+        default:
+            return -1;
+    }
+}
+
 // ---- Round facts
 
 namespace {

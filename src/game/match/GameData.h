@@ -145,6 +145,8 @@ public:
     // The current round's number in single, duel and hunting mode; the shot count in elite
     // mode; -1 otherwise.
     int currentRoundNum() const;
+    // The current round's level in single, duel and hunting mode; -1 without such a round.
+    int currentRoundLevel() const;
 
     // ---- Round facts (GameData.cpp)
 
@@ -222,6 +224,10 @@ public:
 
     // Draws the wind of the next shot, stores it and raises OnWindChange; returns 0.
     float ResetWindStrength();
+    // Whether a target at `depth` stands beyond the equipped gear's straight flight: the depth,
+    // rounded, reaches Range + 1. How far beyond: depth - Range, rounded to whole metres.
+    bool IsBeyondRange(float depth) const;
+    int MetresBeyondRange(float depth) const;
     // Whether a field may be used in friend mode: an unlocked season of any mode is played on it.
     bool IsBgAvailable(const std::string& bgId) const;
 

@@ -1,5 +1,6 @@
 // The field of the next shot: its wind, and which fields the friend mode may use.
 
+#include <cmath>
 #include <string>
 
 #include "engine/base/Rng.h"
@@ -60,6 +61,14 @@ float GameData::ResetWindStrength() {
     currentWindStrength = wind;
     OnWindChange.doAction();
     return 0.0f;
+}
+
+bool GameData::IsBeyondRange(float depth) const {
+    return static_cast<float>(GetFinalOptionAmt(ItemOptionType::Range) + 1) <= std::round(depth);
+}
+
+int GameData::MetresBeyondRange(float depth) const {
+    return static_cast<int>(std::lround(depth - static_cast<float>(GetFinalOptionAmt(ItemOptionType::Range))));
 }
 
 bool GameData::IsBgAvailable(const std::string& bgId) const {

@@ -1,10 +1,10 @@
 // A round's final score and best score.
 
 #include <cmath>
-#include <cstddef>
 
 #include "game/content/AppData.h"
 #include "game/match/GameData.h"
+#include "game/match/RoundLevelUp.h"
 #include "game/profile/UserData.h"
 
 namespace game {
@@ -87,12 +87,7 @@ GameData::RoundStanding GameData::LiveRoundStanding() const {
         case VelaGameMode::dual:
             if (const DualRoundData* round = currentDualRound()) {
                 standing.level = round->currentLevel;
-                const int level = round->currentLevel;
-                // A level past the tuning's table has no further level-up to announce.
-                standing.levelUpEarned =
-                    tuning_ && level >= 0 &&
-                    static_cast<std::size_t>(level) < tuning_->reqWinPerLevel.size() &&
-                    round->winNumber >= tuning_->reqWinPerLevel[static_cast<std::size_t>(level)];
+                standing.levelUpEarned = tuning_ && HasWinsToRise(*round, *tuning_);
             }
             break;
         default:

@@ -20,20 +20,6 @@ namespace game {
 
 
 namespace {
-// The current round's level in single, hunting and duel mode; -1 without one.
-int currentLevel(const GameData& game) {
-    switch (game.gameMode) {
-        case VelaGameMode::single:
-            return game.currentSingleRound() ? game.currentSingleRound()->currentLevel.get() : -1;
-        case VelaGameMode::hunting:
-            return game.currentHuntingRound() ? game.currentHuntingRound()->currentLevel.get() : -1;
-        case VelaGameMode::dual:
-            return game.currentDualRound() ? game.currentDualRound()->currentLevel.get() : -1;
-        default:
-            return -1;
-    }
-}
-
 void showOffer(const eng::Ref<eng::GameObject>& adBtn, DataClass& data) {
     ShowObject(adBtn, !data.IsEnlargerBonusTime());
 }
@@ -42,7 +28,7 @@ void showOffer(const eng::Ref<eng::GameObject>& adBtn, DataClass& data) {
 void RoundInfoSingle::Refresh() {
     DataClass* data = DataClass::Instance();
     if (!data) return;
-    const int level = currentLevel(data->gameData);
+    const int level = data->gameData.currentRoundLevel();
     if (level < 0) return;
     if (msgTab) msgTab->TabSelect(level >= screens::kTopLevel ? 1 : 0);
     SetLabel(roundNumText, std::to_string(data->gameData.currentRoundNum() + 1));
@@ -54,7 +40,7 @@ void RoundInfoSingle::Refresh() {
 void RoundInfoDuel::Refresh() {
     DataClass* data = DataClass::Instance();
     if (!data) return;
-    const int level = currentLevel(data->gameData);
+    const int level = data->gameData.currentRoundLevel();
     if (level < 0) return;
     const bool top = level >= screens::kTopLevel;
     ShowObject(trophyObj, !top);
@@ -70,11 +56,12 @@ void RoundInfoDist::Refresh() {
     const float depth = data->gameData.currentTarget->position().z;
     SetLabel(distText, eng::format::composite("{0:0}m", {static_cast<double>(depth)}));
     float width = 0;
-    if (std::round(depth) < range + 1) {
+    if (!data->gameData.IsBeyondRange(depth)) {
         SetLabel(overText, "");
     } else {
         const float over = depth - range;
-        SetLabel(overText, Localization::shared().format("overRange", {static_cast<std::int64_t>(std::lround(over))}));
+        SetLabel(overText, Localization::shared().format("overRange",
+                                                         {std::int64_t{data->gameData.MetresBeyondRange(depth)}}));
         width = kGaugeWidth * std::clamp(over / depth, 0.06f, 1.0f);
     }
     if (overGaugeImage)

@@ -1,9 +1,12 @@
 #include "game/screens/RoundLevelInfos.h"
 
+#include <algorithm>
+
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/content/AppData.h"
 #include "game/match/GameData.h"
+#include "game/match/RoundLevelUp.h"
 #include "game/profile/DualSeasonData.h"
 #include "game/profile/HuntingSeasonData.h"
 #include "game/profile/SingleSeasonData.h"
@@ -11,7 +14,6 @@
 #include "game/shop/ShopParts.h"
 
 namespace game {
-
 
 std::string ScoreBonusCaption(int level) {
     double bonus = 1;
@@ -31,13 +33,7 @@ void showLevel(const eng::Ref<eng::Text>& number, const eng::Ref<eng::Text>& bon
 void LevelInfo::Refresh() {
     GameData* game = screens::liveGame();
     if (!game) return;
-    int level = -1;
-    if (game->gameMode == VelaGameMode::single && game->currentSingleRound())
-        level = game->currentSingleRound()->currentLevel;
-    else if (game->gameMode == VelaGameMode::dual && game->currentDualRound())
-        level = game->currentDualRound()->currentLevel;
-    else if (game->gameMode == VelaGameMode::hunting && game->currentHuntingRound())
-        level = game->currentHuntingRound()->currentLevel;
+    const int level = game->currentRoundLevel();
     if (level >= 0) showLevel(levelNumText, levelBonusText, level);
 }
 
@@ -63,9 +59,7 @@ void RoundDuelLvInfo::Refresh() {
         SetLabel(currentWinCountText, "");
         SetLabel(reqWinNumText, "MAX");
     } else {
-        int needed = 0;
-        if (tuning && static_cast<std::size_t>(level) < tuning->reqWinPerLevel.size())
-            needed = tuning->reqWinPerLevel[static_cast<std::size_t>(level)];
+        const int needed = tuning ? std::max(0, WinsToRise(*tuning, level)) : 0;
         SetLabel(currentWinCountText, std::to_string(round->winNumber.get()));
         SetLabel(reqWinNumText, "/" + std::to_string(needed));
     }

@@ -41,10 +41,6 @@ int RoundBestScore(const GameData& g) {
     return roundField(g, [](const auto& r) { return r.bestScore.get(); });
 }
 
-int RoundLevel(const GameData& g) {
-    return roundField(g, [](const auto& r) { return r.currentLevel.get(); });
-}
-
 void UploadToRankDisplay() {
     SceneObjectProvider* named = SceneObjectProvider::Instance();
     if (!named) return;

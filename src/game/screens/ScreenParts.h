@@ -20,9 +20,8 @@ class ScoreData;
 
 // Whole numbers with thousands separators: 1100 is "1,100".
 std::string CountText(std::int64_t n);
-// The current round's best score and level in single, duel and hunting mode; 0 otherwise.
+// The current round's best score in single, duel and hunting mode; 0 otherwise.
 int RoundBestScore(const GameData& g);
-int RoundLevel(const GameData& g);
 // The leaderboard panel of the result screens, the object named "rankDisplay", submits the
 // mode's score when the scene has one.
 void UploadToRankDisplay();

@@ -8,6 +8,7 @@
 #include "game/content/DualSeasonOrigianlData.h"
 #include "game/content/RivalOriginalData.h"
 #include "game/match/GameData.h"
+#include "game/match/RoundLevelUp.h"
 #include "game/profile/DualSeasonData.h"
 #include "game/screens/RoundButtons.h"
 #include "game/screens/ScreenParts.h"
@@ -27,8 +28,7 @@ const RivalOriginalData* rivalOf(int season, int round) {
 // Wins the level asks for before it rises; none when the tuning has no entry for it.
 int winsToRise(int level) {
     const AppData* tuning = screens::liveTuning();
-    if (!tuning || level < 0 || static_cast<std::size_t>(level) >= tuning->reqWinPerLevel.size()) return -1;
-    return tuning->reqWinPerLevel[static_cast<std::size_t>(level)];
+    return tuning ? WinsToRise(*tuning, level) : -1;
 }
 }  // namespace
 
