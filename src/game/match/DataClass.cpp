@@ -1,6 +1,7 @@
 #include "game/match/DataClass.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/content/DualSeasonOrigianlData.h"
 #include "game/content/ItemOriginalData.h"
@@ -56,6 +57,20 @@ void DataClass::onDestroy() {
     gameData.OnRecordUnlock.removeOnAction({this, &DataClass::SaveUserData});
     if (DataHost::current() == this) DataHost::install(nullptr);
     instanceSlot().reset();
+}
+
+void DataClass::onUpdate() {
+    if (Instance() != this || appPaused_) return;
+    if (resumeFrame_) {
+        resumeFrame_ = false;
+        return;
+    }
+    if (userData_) userData_->totalPlayTime += eng::Engine::current().time().unscaledDeltaTime();
+}
+
+void DataClass::onAppPause(bool paused) {
+    if (appPaused_ && !paused) resumeFrame_ = true;
+    appPaused_ = paused;
 }
 
 void DataClass::SetUserData(std::shared_ptr<UserData> profile) {

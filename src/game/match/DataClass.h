@@ -6,6 +6,8 @@
 //
 // The first one created in a scene holding an object tagged "StartScene" becomes Instance(), and
 // serves the profile's day and bonus clocks as their DataHost; any other destroys its object.
+// Each frame it adds the real time played in the foreground to the profile's played time, which
+// goes to the file with the profile's next save.
 
 #include <memory>
 #include <string>
@@ -132,6 +134,8 @@ protected:
     void onCreate() override;
     void onEnable() override;
     void onDestroy() override;
+    void onUpdate() override;
+    void onAppPause(bool paused) override;
 
 private:
     int judgeSingle();
@@ -141,6 +145,9 @@ private:
     int judgeElite() const;
 
     std::shared_ptr<UserData> userData_;
+    bool appPaused_ = false;
+    // The first frame after a return to the foreground may carry the time spent away.
+    bool resumeFrame_ = false;
 };
 
 void describe(eng::TypeBuilder<DataClass>& t);

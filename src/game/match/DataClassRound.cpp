@@ -56,6 +56,7 @@ int withExtraArrows(int arrows, int extra) {
 
 void DataClass::ResetRoundData() {
     GameData& g = gameData;
+    g.ForgetRoundStanding();
     int arrows = 0;
     switch (g.gameMode) {
         case VelaGameMode::single: {

@@ -30,6 +30,7 @@ GameData::GameData() {
 void GameData::Attach(std::shared_ptr<UserData> profile, const AppData* tuning) {
     profile_ = std::move(profile);
     tuning_ = tuning;
+    ForgetRoundStanding();
 }
 
 void GameData::EliteTargetScore(int value) {
@@ -97,6 +98,7 @@ void GameData::SelectSingleRound(int roundNumber) {
     if (!roundIn(profile(), &GameRecordData::singleSeasonInfo, single_.season, roundNumber))
         notHeld("round of the chosen single season numbered", roundNumber);
     singleRound_ = {single_.season, roundNumber};
+    ForgetRoundStanding();
 }
 void GameData::SelectDualSeason(int seasonNumber) {
     if (!seasonIn(profile(), &GameRecordData::dualSeasonInfo, seasonNumber))
@@ -107,6 +109,7 @@ void GameData::SelectDualRound(int roundNumber) {
     if (!roundIn(profile(), &GameRecordData::dualSeasonInfo, dual_.season, roundNumber))
         notHeld("round of the chosen duel season numbered", roundNumber);
     dualRound_ = {dual_.season, roundNumber};
+    ForgetRoundStanding();
 }
 void GameData::SelectHuntingSeason(int seasonNumber) {
     if (!seasonIn(profile(), &GameRecordData::huntingSeasonInfo, seasonNumber))
@@ -117,6 +120,7 @@ void GameData::SelectHuntingRound(int roundNumber) {
     if (!roundIn(profile(), &GameRecordData::huntingSeasonInfo, hunting_.season, roundNumber))
         notHeld("round of the chosen hunting season numbered", roundNumber);
     huntingRound_ = {hunting_.season, roundNumber};
+    ForgetRoundStanding();
 }
 
 int GameData::currentSeasonNum() const {
@@ -148,6 +152,22 @@ int GameData::currentRoundNum() const {
             return -1;
         case VelaGameMode::elite:
             return currentShotCount;
+        default:
+            return -1;
+    }
+}
+
+int GameData::currentRoundLevel() const {
+    switch (gameMode) {
+        case VelaGameMode::single:
+            if (auto* r = currentSingleRound()) return r->currentLevel;
+            return -1;
+        case VelaGameMode::dual:
+            if (auto* r = currentDualRound()) return r->currentLevel;
+            return -1;
+        case VelaGameMode::hunting:
+            if (auto* r = currentHuntingRound()) return r->currentLevel;
+            return -1;
         default:
             return -1;
     }

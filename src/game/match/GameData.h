@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,8 @@ public:
     // The current round's number in single, duel and hunting mode; the shot count in elite
     // mode; -1 otherwise.
     int currentRoundNum() const;
+    // The current round's level in single, duel and hunting mode; -1 without such a round.
+    int currentRoundLevel() const;
 
     // ---- Round facts (GameData.cpp)
 
@@ -190,6 +193,20 @@ public:
     // Keeps the round's result (cans in a bonus round) as its best score when higher.
     void SetRoundBestScore();
 
+    // What a round's result screen announces: the round's level, whether the round earned its
+    // level-up and the final score. The round end asks for the level-up before the screens
+    // show, and a level-up draws new missions, clears counters and raises the multiplier, so
+    // TryRoundLevelUp keeps the standing as it was; until the next round starts that kept one
+    // is answered, else the live one.
+    struct RoundStanding {
+        int level = 0;
+        bool levelUpEarned = false;
+        int finalScore = 0;
+    };
+    RoundStanding GetRoundStanding() const;
+    // A new round (or another profile) is played: the kept standing is dropped.
+    void ForgetRoundStanding() { keptStanding_.reset(); }
+
     // ---- Duel (GameDataDuel.cpp)
 
     // The current duel round's rival; null when there is none.
@@ -207,8 +224,11 @@ public:
 
     // Draws the wind of the next shot, stores it and raises OnWindChange; returns 0.
     float ResetWindStrength();
-    // Whether a field may be used in friend mode: the first season of any mode that is played
-    // on it is unlocked.
+    // Whether a target at `depth` stands beyond the equipped gear's straight flight: the depth,
+    // rounded, reaches Range + 1. How far beyond: depth - Range, rounded to whole metres.
+    bool IsBeyondRange(float depth) const;
+    int MetresBeyondRange(float depth) const;
+    // Whether a field may be used in friend mode: an unlocked season of any mode is played on it.
     bool IsBgAvailable(const std::string& bgId) const;
 
 private:
@@ -221,6 +241,9 @@ private:
     const AppData* tuning_ = nullptr;
     RecordRef single_, dual_, hunting_;  // season chosen
     RecordRef singleRound_, dualRound_, huntingRound_;
+    std::optional<RoundStanding> keptStanding_;
+
+    RoundStanding LiveRoundStanding() const;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The field of the next shot: its wind, and which fields the friend mode may use.
 
-#include <optional>
+#include <cmath>
 #include <string>
 
 #include "engine/base/Rng.h"
@@ -22,16 +22,15 @@ float friendWind(int w) {
     return rng.range(0, 100) <= 49 ? -wind : wind;
 }
 
-// The first season of the content list played on the field: whether its record is unlocked;
-// nothing when no season of the list uses the field.
+// Whether an unlocked season of the content list is played on the field.
 template <typename Content, typename Seasons>
-std::optional<bool> seasonOnField(const Content& list, const Seasons& records, const std::string& bgId) {
+bool unlockedSeasonOnField(const Content& list, const Seasons& records, const std::string& bgId) {
     for (const auto& season : list) {
         if (season->backgroundId != bgId) continue;
         const auto* record = RecordAt(records, season->seasonNumber);
-        return record && record->isUnlock;
+        if (record && record->isUnlock) return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace
@@ -64,15 +63,20 @@ float GameData::ResetWindStrength() {
     return 0.0f;
 }
 
+bool GameData::IsBeyondRange(float depth) const {
+    return static_cast<float>(GetFinalOptionAmt(ItemOptionType::Range) + 1) <= std::round(depth);
+}
+
+int GameData::MetresBeyondRange(float depth) const {
+    return static_cast<int>(std::lround(depth - static_cast<float>(GetFinalOptionAmt(ItemOptionType::Range))));
+}
+
 bool GameData::IsBgAvailable(const std::string& bgId) const {
     if (!profile_) return false;
     const GameRecordData& records = profile_->recordData;
-    if (auto found = seasonOnField(SingleSeasonOrigianlData::list, records.singleSeasonInfo, bgId))
-        return *found;
-    if (auto found = seasonOnField(DualSeasonOrigianlData::list, records.dualSeasonInfo, bgId)) return *found;
-    if (auto found = seasonOnField(HuntingSeasonOriginalData::list, records.huntingSeasonInfo, bgId))
-        return *found;
-    return false;
+    return unlockedSeasonOnField(SingleSeasonOrigianlData::list, records.singleSeasonInfo, bgId) ||
+           unlockedSeasonOnField(DualSeasonOrigianlData::list, records.dualSeasonInfo, bgId) ||
+           unlockedSeasonOnField(HuntingSeasonOriginalData::list, records.huntingSeasonInfo, bgId);
 }
 
 }  // namespace game

@@ -134,6 +134,7 @@ bool GameData::TryUnlockNextRound() {
 
 bool GameData::TryRoundLevelUp() {
     if (!profile_) return false;
+    keptStanding_ = LiveRoundStanding();
     GameRecordData& records = profile_->recordData;
     switch (gameMode) {
         case VelaGameMode::single: {

@@ -4,6 +4,7 @@
 
 #include "game/content/AppData.h"
 #include "game/match/GameData.h"
+#include "game/match/RoundLevelUp.h"
 #include "game/profile/UserData.h"
 
 namespace game {
@@ -65,6 +66,38 @@ int GameData::GetFinalScore() const {
         default:
             return 0;
     }
+}
+
+GameData::RoundStanding GameData::LiveRoundStanding() const {
+    RoundStanding standing;
+    standing.finalScore = GetFinalScore();
+    switch (gameMode) {
+        case VelaGameMode::single:
+            if (const SingleRoundData* round = currentSingleRound()) {
+                standing.level = round->currentLevel;
+                standing.levelUpEarned = round->GetClearMissionCount() > 2;
+            }
+            break;
+        case VelaGameMode::hunting:
+            if (const HuntingRoundData* round = currentHuntingRound()) {
+                standing.level = round->currentLevel;
+                standing.levelUpEarned = playerAnimalData.bullsEyeCount >= round->missionNumber;
+            }
+            break;
+        case VelaGameMode::dual:
+            if (const DualRoundData* round = currentDualRound()) {
+                standing.level = round->currentLevel;
+                standing.levelUpEarned = tuning_ && HasWinsToRise(*round, *tuning_);
+            }
+            break;
+        default:
+            break;
+    }
+    return standing;
+}
+
+GameData::RoundStanding GameData::GetRoundStanding() const {
+    return keptStanding_ ? *keptStanding_ : LiveRoundStanding();
 }
 
 void GameData::SetRoundBestScore() {

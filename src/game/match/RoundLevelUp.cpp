@@ -59,10 +59,18 @@ bool LevelUp(SingleRoundData& round, const SingleSeasonData& season) {
     return finishLevelUp(round, season, playedRounds(roundSizeOf(season)));
 }
 
+int WinsToRise(const AppData& tuning, int level) {
+    if (level < 0 || static_cast<std::size_t>(level) >= tuning.reqWinPerLevel.size()) return -1;
+    return tuning.reqWinPerLevel[static_cast<std::size_t>(level)];
+}
+
+bool HasWinsToRise(const DualRoundData& round, const AppData& tuning) {
+    const int needed = WinsToRise(tuning, round.currentLevel);
+    return needed >= 0 && round.winNumber >= needed;
+}
+
 bool LevelUp(DualRoundData& round, const DualSeasonData& season, const AppData& tuning) {
-    int level = round.currentLevel;
-    if (level < 0 || static_cast<std::size_t>(level) >= tuning.reqWinPerLevel.size()) return false;
-    if (round.winNumber < tuning.reqWinPerLevel[static_cast<std::size_t>(level)]) return false;
+    if (!HasWinsToRise(round, tuning)) return false;
     ++round.currentLevel;
     round.winNumber = 0;
     return finishLevelUp(round, season, roundSizeOf(season) - 1);

@@ -20,6 +20,12 @@ bool LevelUp(DualRoundData& round, const DualSeasonData& season, const AppData& 
 // The bullseye counter restarts and the next requirement is drawn from the tuning curve.
 bool LevelUp(HuntingRoundData& round, const HuntingSeasonData& season, const AppData& tuning);
 
+// The wins a duel round at `level` asks for before it rises; -1 where the tuning table has no
+// entry (past its end: no further level-up).
+int WinsToRise(const AppData& tuning, int level);
+// Whether the duel round has the wins its level asks for.
+bool HasWinsToRise(const DualRoundData& round, const AppData& tuning);
+
 // Whether the round's bullseye mission is met; never at level 9, which has no next level.
 bool IsClearMission(const HuntingRoundData& round);
 

@@ -28,7 +28,7 @@ struct UserData {
     static constexpr int kMillionaireCoins = 1000000;
     static constexpr const char* kMillionaire = "millionaire";
 
-    double totalPlayTime = 0;  // seconds, reported with a cloud save; nothing advances it
+    double totalPlayTime = 0;  // real seconds played in the foreground, reported with a cloud save
     eng::Protected<int> coinNum = 0;
     VelaAction<int> OnCoinNumChange;  // the new balance, after every write of CoinNum
     std::vector<std::string> purchasedItem;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/content/Localization.h"
+#include "game/ui/UiParts.h"
 
 namespace game {
 
@@ -17,10 +18,6 @@ constexpr glm::vec4 kPlayerColor{0, 1, 0.05f, 1};
 constexpr glm::vec4 kOtherColor{1, 1, 1, 1};
 constexpr std::size_t kLongestName = 12;
 constexpr std::size_t kShownOfLongName = 10;
-
-void setText(const eng::Ref<eng::Text>& label, const std::string& text) {
-    if (eng::Text* t = label.get()) t->text = text;
-}
 
 void setColor(const eng::Ref<eng::UIImage>& image, glm::vec4 color) {
     if (eng::UIImage* i = image.get()) i->color = color;
@@ -54,22 +51,22 @@ void DailyRankSlot::Init(const std::optional<RankData>& rankData, bool isPlayerR
     setColor(rankImage, isPlayerRecord ? kPlayerColor : kOtherColor);
     gameObject().SetActive(true);
     int shown = standardRank != 0 && rankData->rank < standardRank ? standardRank : rankData->rank;
-    setText(rankText, std::to_string(shown));
-    setText(nameText, ShortName(rankData->playerName));
-    setText(scoreText, ScoreLabel(rankData->score));
+    SetLabel(rankText, std::to_string(shown));
+    SetLabel(nameText, ShortName(rankData->playerName));
+    SetLabel(scoreText, ScoreLabel(rankData->score));
 }
 
 void DailyRankSlot::InitPlayerSlot(int rank, long long score, bool dontDisplayRank) {
     setColor(rankImage, kPlayerColor);
     gameObject().SetActive(true);
-    setText(rankText, dontDisplayRank ? "-" : std::to_string(rank));
-    setText(nameText, Localization::shared().get("yourScore"));
-    setText(scoreText, ScoreLabel(score));
+    SetLabel(rankText, dontDisplayRank ? "-" : std::to_string(rank));
+    SetLabel(nameText, Localization::shared().get("yourScore"));
+    SetLabel(scoreText, ScoreLabel(score));
 }
 
 void RankUpdateUI::Init(int oldRank, int currentRank) {
-    setText(upText, std::to_string(oldRank - currentRank));
-    setText(rankText, "<size=14>RANK </size>" + std::to_string(currentRank));
+    SetLabel(upText, std::to_string(oldRank - currentRank));
+    SetLabel(rankText, "<size=14>RANK </size>" + std::to_string(currentRank));
 }
 
 void describe(eng::TypeBuilder<DailyRankSlot>& t) {

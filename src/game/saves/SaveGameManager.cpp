@@ -1,12 +1,16 @@
 #include "game/saves/SaveGameManager.h"
 
+#include <cmath>
 #include <exception>
+#include <string>
 #include <utility>
 
+#include "engine/base/Config.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/content/LoaderComponents.h"
 #include "game/content/Localization.h"
@@ -30,12 +34,8 @@ void toast(const std::string& key) {
         eng::log::warning("cloud save: no toaster for \"" + key + "\"");
 }
 
-// Answers reach the manager only while it lives.
-template <typename F>
-auto whileAlive(SaveGameManager* self, F step) {
-    return [ref = eng::Ref<SaveGameManager>(self), step = std::move(step)](auto&&... args) {
-        if (SaveGameManager* manager = ref.get()) step(*manager, std::forward<decltype(args)>(args)...);
-    };
+double realNow() {
+    return eng::Engine::current().time().realtimeSinceStartup();
 }
 
 }  // namespace
@@ -46,10 +46,59 @@ void SaveGameManager::onCreate() {
         return;
     }
     instance_ = this;
+    const double timeout = eng::Config::shared().getNumber(kStepTimeoutSetting, kDefaultStepTimeout);
+    if (std::isfinite(timeout) && timeout > 0) {
+        stepTimeout = timeout;
+    } else {
+        eng::log::warning(std::string("cloud save: ") + kStepTimeoutSetting +
+                          " must be a number of seconds above 0; " + std::to_string(kDefaultStepTimeout) +
+                          " is used");
+    }
 }
 
 void SaveGameManager::onDestroy() {
     if (instance_ == this) instance_ = nullptr;
+}
+
+void SaveGameManager::onUpdate() {
+    if (waiting_ != Step::none && realNow() >= stepDeadline_) timeOut();
+}
+
+template <typename F>
+auto SaveGameManager::awaiting(Step step, F handler) {
+    waiting_ = step;
+    stepDeadline_ = realNow() + stepTimeout;
+    const int id = ++stepId_;
+    return [ref = eng::Ref<SaveGameManager>(this), step, id, handler = std::move(handler)](auto&&... args) {
+        SaveGameManager* m = ref.get();
+        if (!m || m->waiting_ != step || m->stepId_ != id) return;
+        m->waiting_ = Step::none;
+        handler(*m, std::forward<decltype(args)>(args)...);
+    };
+}
+
+void SaveGameManager::timeOut() {
+    const Step step = waiting_;
+    waiting_ = Step::none;
+    ++stepId_;
+    eng::log::warning("cloud save: the games service did not answer within " + std::to_string(stepTimeout) +
+                      " s; the step counts as failed");
+    switch (step) {
+        case Step::picker:
+            OnSavedGameSelected(false, {});
+            break;
+        case Step::open:
+            OnSavedGameOpened(false, {});
+            break;
+        case Step::write:
+            OnSavedGameWritten(false);
+            break;
+        case Step::read:
+            OnSavedGameLoaded(std::nullopt);
+            break;
+        case Step::none:
+            break;
+    }
 }
 
 bool SaveGameManager::begin(const std::string& coverKey) {
@@ -64,6 +113,7 @@ bool SaveGameManager::begin(const std::string& coverKey) {
 
 void SaveGameManager::finish(const std::string& key) {
     isLoading = false;
+    waiting_ = Step::none;
     CoverForDelay::DestroyCover();
     toast(key);
 }
@@ -94,10 +144,10 @@ void SaveGameManager::openPicker(bool saving) {
     }
     eng::SavedGamePicker picker = saving ? eng::SavedGamePicker{kSaveTitle, 1, true, true}
                                          : eng::SavedGamePicker{kLoadTitle, 1, false, false};
-    service->showSavedGamePicker(picker,
-                                 whileAlive(this, [](SaveGameManager& m, bool ok, eng::SavedGameSlot slot) {
-                                     m.OnSavedGameSelected(ok, slot);
-                                 }));
+    service->showSavedGamePicker(
+        picker, awaiting(Step::picker, [](SaveGameManager& m, bool ok, eng::SavedGameSlot slot) {
+            m.OnSavedGameSelected(ok, slot);
+        }));
 }
 
 void SaveGameManager::OnSavedGameSelected(bool status, const eng::SavedGameSlot& slot) {
@@ -108,7 +158,8 @@ void SaveGameManager::OnSavedGameSelected(bool status, const eng::SavedGameSlot&
     }
     std::string name = slot.name;
     if (isSaving && name.empty()) name = CloudProfile::NewSlotName(eng::DateTime::Now());
-    service->openSavedGame(name, whileAlive(this, [](SaveGameManager& m, bool ok, eng::SavedGameSlot opened) {
+    service->openSavedGame(name,
+                           awaiting(Step::open, [](SaveGameManager& m, bool ok, eng::SavedGameSlot opened) {
                                m.OnSavedGameOpened(ok, opened);
                            }));
 }
@@ -132,7 +183,7 @@ void SaveGameManager::OnSavedGameOpened(bool status, const eng::SavedGameSlot& s
     }
     totalPlayTime = slot.playedSeconds;
     service->readSavedGame(slot.name,
-                           whileAlive(this, [](SaveGameManager& m, std::optional<eng::SavedGame> game) {
+                           awaiting(Step::read, [](SaveGameManager& m, std::optional<eng::SavedGame> game) {
                                m.OnSavedGameLoaded(game);
                            }));
 }
@@ -145,8 +196,8 @@ void SaveGameManager::SaveGame(const std::string& slot, eng::Bytes data, double 
         return;
     }
     eng::SavedGame game{std::move(data), CloudProfile::Description(*live->userData()), playedSeconds};
-    service->writeSavedGame(slot, game,
-                            whileAlive(this, [](SaveGameManager& m, bool ok) { m.OnSavedGameWritten(ok); }));
+    service->writeSavedGame(
+        slot, game, awaiting(Step::write, [](SaveGameManager& m, bool ok) { m.OnSavedGameWritten(ok); }));
 }
 
 void SaveGameManager::SaveGame(const std::string& slot, const std::string& text, double playedSeconds) {

@@ -10,6 +10,10 @@
 // done, and when that write fails the profile that was live is put back, so a failed or partial
 // load never costs the player the profile on the device.
 //
+// A step the service leaves unanswered for `stepTimeout` real seconds (/gamesService/
+// savedGameTimeout of the configuration, 30 by default) counts as a failed answer of that
+// step, so the cover never stays up for good; an answer arriving after that is not heard.
+//
 // The first one created in a scene holding an object tagged "StartScene" becomes Instance();
 // any other destroys its object.
 
@@ -32,6 +36,8 @@ public:
     static constexpr const char* kLoadTitle = "Select saved game to load";
     static constexpr const char* kLoadedEvent = "GB_LOAD";
     static constexpr const char* kControllerObject = "GameControl";
+    static constexpr double kDefaultStepTimeout = 30;
+    static constexpr const char* kStepTimeoutSetting = "/gamesService/savedGameTimeout";
 
     static SaveGameManager* Instance() { return instance_; }
 
@@ -40,6 +46,7 @@ public:
     double totalPlayTime = 0;  // seconds, reported by the last slot opened for loading
     // The object carrying the match controller's machine, told "GB_LOAD" after a load.
     std::string controllerObject = kControllerObject;
+    double stepTimeout = kDefaultStepTimeout;  // real seconds a step waits for the service
 
     // The cover with "save" and the save picker; the dialogue's answer object is not needed.
     void ActionNewGameSaveRequest();
@@ -68,14 +75,28 @@ public:
 protected:
     void onCreate() override;
     void onDestroy() override;
+    void onUpdate() override;
 
 private:
+    enum class Step { none, picker, open, write, read };
+
+    // The answer handler of `step`, which starts waiting now: it runs only while this manager
+    // lives and the step still waits (no time-out ended it).
+    template <typename F>
+    auto awaiting(Step step, F handler);
+    // The waiting step failed by time-out: it ends as the service's failure would end it.
+    void timeOut();
+
     // Starts an exchange under the cover; false (logged) while one runs.
     bool begin(const std::string& coverKey);
     // The save picker (one slot shown, creating and deleting offered) or the load picker.
     void openPicker(bool saving);
     // Ends the exchange: the cover goes and the toast of `key` shows.
     void finish(const std::string& key);
+
+    Step waiting_ = Step::none;
+    int stepId_ = 0;  // told to each handler, so a late answer of an earlier step is known
+    double stepDeadline_ = 0;
 
     static inline SaveGameManager* instance_ = nullptr;
 };

@@ -8,15 +8,13 @@
 
 namespace game {
 
-using shopparts::setText;
-
 void EliteTargetStartInfoUI::Refresh() {
     UserData* profile = shopparts::liveProfile();
     if (!profile) return;
     const EliteTargetGameData& elite = profile->eliteTargetGameData;
-    setText(totalScoreText, CountText(elite.TotalScore()));
-    setText(dailyScoreText, CountText(elite.DailyBestScore()));
-    setText(bestScoreText, CountText(elite.BestScore()));
+    SetLabel(totalScoreText, CountText(elite.TotalScore()));
+    SetLabel(dailyScoreText, CountText(elite.DailyBestScore()));
+    SetLabel(bestScoreText, CountText(elite.BestScore()));
     ShowFields(elite.bgId, true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/EndScreens.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -102,7 +103,8 @@ void LevelUp::onEnable() {
     VelaAnimation::Stop(gameObject());
     GameData* g = match();
     if (!g) return;
-    const int level = RoundLevel(*g);
+    // Friend and elite rounds have no level: no stars.
+    const int level = std::max(0, g->currentRoundLevel());
     if (g->currentRoundNum() >= 0) SetLabel(roundText, std::to_string(g->currentRoundNum() + 1));
     eng::Transform* stars = starCollectAnchor.get();
     if (!stars) return;

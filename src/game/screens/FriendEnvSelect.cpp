@@ -40,7 +40,7 @@ void FriendEnvSelect::refreshTabs() {
     FriendGameData* friends = settings();
     if (!friends) return;
     selectAll(targetTabObj, friends->targetType);
-    shopparts::setActive(targetMoveTurnObj, friends->movementFlag);
+    ShowObject(targetMoveTurnObj, friends->movementFlag);
     selectAll(targetSizeTabObj, friends->targetSize);
     selectAll(windStrengthTabObj, friends->windStrength);
 }

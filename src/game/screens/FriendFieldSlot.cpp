@@ -25,7 +25,7 @@ void FriendFieldSlot::Init(bool isSelect) {
         screens::showPicture(eng::Ref<eng::UIImage>(image), field ? field->bgSprite : std::string());
         image->color = isSelect ? kChosen : kOther;
     }
-    shopparts::setActive(lockObj, IsLocked());
+    ShowObject(lockObj, IsLocked());
 }
 
 void FriendFieldSlot::ButtonAct_Select() {

@@ -32,7 +32,7 @@ void FriendNumUI::UpdateUI() {
     GameData* game = screens::liveGame();
     const int players = specificNum > 0 ? specificNum : game ? game->friendVsType + 2 : 0;
     if (players <= 0) return;
-    shopparts::setText(friendText, Localization::shared().format("playerNum", {std::int64_t{players}}));
+    SetLabel(friendText, Localization::shared().format("playerNum", {std::int64_t{players}}));
 }
 
 void FriendNumUI::onEnable() {

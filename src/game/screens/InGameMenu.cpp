@@ -50,12 +50,11 @@ void InGameMenu::UpdateRangeOver() {
     eng::Transform* target = data ? data->gameData.currentTarget.get() : nullptr;
     bool beyond = false;
     if (target) {
-        const int range = data->gameData.GetFinalOptionAmt(ItemOptionType::Range);
         const float z = target->position().z;
-        beyond = static_cast<float>(range + 1) <= std::round(z);
+        beyond = data->gameData.IsBeyondRange(z);
         if (beyond && rangeOverText)
-            rangeOverText->text = eng::format::composite(
-                "{0}m", {static_cast<std::int64_t>(std::lround(z - static_cast<float>(range)))});
+            rangeOverText->text =
+                eng::format::composite("{0}m", {std::int64_t{data->gameData.MetresBeyondRange(z)}});
     }
     if (rangeOverAnchor) rangeOverAnchor->SetActive(beyond);
 }

@@ -27,9 +27,9 @@ void PhaseInfo::Refresh() {
     const int ends = game->currentShotCount;
     if (turnMarkTab) turnMarkTab->TabSelect(turn);
     if (turn >= 0 && turn < static_cast<int>(kSeatLetters.size()))
-        shopparts::setText(messageText,
+        SetLabel(messageText,
                            Localization::shared().format("turnMsg", {std::string(kSeatLetters[static_cast<std::size_t>(turn)])}));
-    shopparts::setActive(lastShotObj, ends == kEnds - 1);
+    ShowObject(lastShotObj, ends == kEnds - 1);
     for (std::size_t i = 0; i < remainArrow.size(); ++i) {
         eng::UIImage* icon = remainArrow[i].get();
         if (!icon) continue;

@@ -4,34 +4,29 @@
 #include "engine/scene/GameObject.h"
 #include "game/match/DataClass.h"
 #include "game/profile/UserData.h"
+#include "game/ui/UiParts.h"
 
 namespace game {
-
-namespace {
-void setShown(const eng::Ref<eng::GameObject>& view, bool shown) {
-    if (view) view->SetActive(shown);
-}
-}  // namespace
 
 void QuickFriendView::ButtonDown() {
     DataClass* data = DataClass::Instance();
     const UserData* profile = data ? data->userData() : nullptr;
     const bool animals = profile && profile->friendGameData.targetType != 0;
-    setShown(animalTargetView, animals);
-    setShown(normalTargetView, !animals);
+    ShowObject(animalTargetView, animals);
+    ShowObject(normalTargetView, !animals);
 }
 
 void QuickFriendView::ButtonRelease() {
-    setShown(normalTargetView, false);
-    setShown(animalTargetView, false);
+    ShowObject(normalTargetView, false);
+    ShowObject(animalTargetView, false);
 }
 
 void QuickHuntingTipView::ButtonDown() {
-    setShown(huntingView, true);
+    ShowObject(huntingView, true);
 }
 
 void QuickHuntingTipView::ButtonRelease() {
-    setShown(huntingView, false);
+    ShowObject(huntingView, false);
 }
 
 void describe(eng::TypeBuilder<PeekButton>& t) {

@@ -14,22 +14,20 @@
 
 namespace game {
 
-using shopparts::setActive;
-using shopparts::setText;
 
 void RoundButton::Show(const Shown& round) {
     seasonNumber = round.season;
     roundNumber = round.round;
     isUnlock_ = round.unlocked;
-    setText(roundNumText, std::to_string(round.round + 1));
-    setText(levelText, std::to_string(round.level + 1));
+    SetLabel(roundNumText, std::to_string(round.round + 1));
+    SetLabel(levelText, std::to_string(round.level + 1));
     screens::showLevel(levelGauge, round.level);
     screens::setPressable(gameObject(), round.unlocked);
-    setActive(levelUpMark, round.levelUpReady && round.level < screens::kTopLevel);
+    ShowObject(levelUpMark, round.levelUpReady && round.level < screens::kTopLevel);
     if (bonusSelect) bonusSelect->TabSelect(!round.unlocked ? kLockedTab : round.bonus ? kBonusTab : kNormalTab);
     const bool best = round.unlocked && round.bestScore > 0;
-    setActive(bestScoreObj, best);
-    setText(bestScoreText, best ? CountText(round.bestScore) : std::string());
+    ShowObject(bestScoreObj, best);
+    SetLabel(bestScoreText, best ? CountText(round.bestScore) : std::string());
 }
 
 void RoundButton::ButtonAct_Self() {
@@ -55,8 +53,8 @@ void SingleRoundInfo::UpdateInfo(const SingleRoundData& round) {
     Show({round.seasonNumber, round.roundNumber, round.currentLevel, round.isUnlock, round.isBonus, round.bestScore,
           allCleared});
     for (std::size_t i = 0; i < missionCompleteStar.size(); ++i)
-        setActive(missionCompleteStar[i], static_cast<int>(i) < cleared);
-    setActive(crownObject, round.currentLevel >= screens::kTopLevel);
+        ShowObject(missionCompleteStar[i], static_cast<int>(i) < cleared);
+    ShowObject(crownObject, round.currentLevel >= screens::kTopLevel);
 }
 
 bool SingleRoundInfo::Choose(GameData& game) {
@@ -69,7 +67,7 @@ bool SingleRoundInfo::Choose(GameData& game) {
 void HuntingRoundInfo::UpdateInfo(const HuntingRoundData& round) {
     Show({round.seasonNumber, round.roundNumber, round.currentLevel, round.isUnlock, round.isBonus, round.bestScore,
           IsClearMission(round)});
-    setActive(maxLevelMark, round.currentLevel >= screens::kTopLevel);
+    ShowObject(maxLevelMark, round.currentLevel >= screens::kTopLevel);
 }
 
 bool HuntingRoundInfo::Choose(GameData& game) {

@@ -18,48 +18,32 @@
 
 namespace game {
 
-using shopparts::setActive;
-using shopparts::setText;
 
 namespace {
-// The current round's level in single, hunting and duel mode; -1 without one.
-int currentLevel(const GameData& game) {
-    switch (game.gameMode) {
-        case VelaGameMode::single:
-            return game.currentSingleRound() ? game.currentSingleRound()->currentLevel.get() : -1;
-        case VelaGameMode::hunting:
-            return game.currentHuntingRound() ? game.currentHuntingRound()->currentLevel.get() : -1;
-        case VelaGameMode::dual:
-            return game.currentDualRound() ? game.currentDualRound()->currentLevel.get() : -1;
-        default:
-            return -1;
-    }
-}
-
 void showOffer(const eng::Ref<eng::GameObject>& adBtn, DataClass& data) {
-    setActive(adBtn, !data.IsEnlargerBonusTime());
+    ShowObject(adBtn, !data.IsEnlargerBonusTime());
 }
 }  // namespace
 
 void RoundInfoSingle::Refresh() {
     DataClass* data = DataClass::Instance();
     if (!data) return;
-    const int level = currentLevel(data->gameData);
+    const int level = data->gameData.currentRoundLevel();
     if (level < 0) return;
     if (msgTab) msgTab->TabSelect(level >= screens::kTopLevel ? 1 : 0);
-    setText(roundNumText, std::to_string(data->gameData.currentRoundNum() + 1));
-    setText(roundMaxLevelDesc, Localization::shared().format("singleMaxLevelDesc", {std::int64_t{kTopLevelBonus}}));
-    setText(roundTargetScore, std::to_string(data->gameData.GetTargetScore()));
+    SetLabel(roundNumText, std::to_string(data->gameData.currentRoundNum() + 1));
+    SetLabel(roundMaxLevelDesc, Localization::shared().format("singleMaxLevelDesc", {std::int64_t{kTopLevelBonus}}));
+    SetLabel(roundTargetScore, std::to_string(data->gameData.GetTargetScore()));
     showOffer(adBtn, *data);
 }
 
 void RoundInfoDuel::Refresh() {
     DataClass* data = DataClass::Instance();
     if (!data) return;
-    const int level = currentLevel(data->gameData);
+    const int level = data->gameData.currentRoundLevel();
     if (level < 0) return;
     const bool top = level >= screens::kTopLevel;
-    setActive(trophyObj, !top);
+    ShowObject(trophyObj, !top);
     if (msgTab) msgTab->TabSelect(top ? 1 : 0);
     showOffer(adBtn, *data);
 }
@@ -70,13 +54,14 @@ void RoundInfoDist::Refresh() {
     data->UpdateFinalOption();
     const float range = static_cast<float>(data->gameData.GetFinalOptionAmt(ItemOptionType::Range));
     const float depth = data->gameData.currentTarget->position().z;
-    setText(distText, eng::format::composite("{0:0}m", {static_cast<double>(depth)}));
+    SetLabel(distText, eng::format::composite("{0:0}m", {static_cast<double>(depth)}));
     float width = 0;
-    if (std::round(depth) < range + 1) {
-        setText(overText, "");
+    if (!data->gameData.IsBeyondRange(depth)) {
+        SetLabel(overText, "");
     } else {
         const float over = depth - range;
-        setText(overText, Localization::shared().format("overRange", {static_cast<std::int64_t>(std::lround(over))}));
+        SetLabel(overText, Localization::shared().format("overRange",
+                                                         {std::int64_t{data->gameData.MetresBeyondRange(depth)}}));
         width = kGaugeWidth * std::clamp(over / depth, 0.06f, 1.0f);
     }
     if (overGaugeImage)
@@ -87,7 +72,7 @@ void RoundInfoFriend::Refresh() {
     GameData* game = screens::liveGame();
     if (!game) return;
     for (std::size_t i = 0; i < displayObj.size(); ++i)
-        setActive(displayObj[i], static_cast<int>(i) < 2 * game->friendVsType);
+        ShowObject(displayObj[i], static_cast<int>(i) < 2 * game->friendVsType);
 }
 
 void describe(eng::TypeBuilder<RoundInfoFriend>& t) {

@@ -1,9 +1,12 @@
 #include "game/screens/RoundLevelInfos.h"
 
+#include <algorithm>
+
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/content/AppData.h"
 #include "game/match/GameData.h"
+#include "game/match/RoundLevelUp.h"
 #include "game/profile/DualSeasonData.h"
 #include "game/profile/HuntingSeasonData.h"
 #include "game/profile/SingleSeasonData.h"
@@ -11,8 +14,6 @@
 #include "game/shop/ShopParts.h"
 
 namespace game {
-
-using shopparts::setText;
 
 std::string ScoreBonusCaption(int level) {
     double bonus = 1;
@@ -24,21 +25,15 @@ std::string ScoreBonusCaption(int level) {
 
 namespace {
 void showLevel(const eng::Ref<eng::Text>& number, const eng::Ref<eng::Text>& bonus, int level) {
-    setText(number, std::to_string(level + 1));
-    setText(bonus, ScoreBonusCaption(level));
+    SetLabel(number, std::to_string(level + 1));
+    SetLabel(bonus, ScoreBonusCaption(level));
 }
 }  // namespace
 
 void LevelInfo::Refresh() {
     GameData* game = screens::liveGame();
     if (!game) return;
-    int level = -1;
-    if (game->gameMode == VelaGameMode::single && game->currentSingleRound())
-        level = game->currentSingleRound()->currentLevel;
-    else if (game->gameMode == VelaGameMode::dual && game->currentDualRound())
-        level = game->currentDualRound()->currentLevel;
-    else if (game->gameMode == VelaGameMode::hunting && game->currentHuntingRound())
-        level = game->currentHuntingRound()->currentLevel;
+    const int level = game->currentRoundLevel();
     if (level >= 0) showLevel(levelNumText, levelBonusText, level);
 }
 
@@ -61,14 +56,12 @@ void RoundDuelLvInfo::Refresh() {
     const int level = round->currentLevel;
     const AppData* tuning = screens::liveTuning();
     if (level >= screens::kTopLevel) {
-        setText(currentWinCountText, "");
-        setText(reqWinNumText, "MAX");
+        SetLabel(currentWinCountText, "");
+        SetLabel(reqWinNumText, "MAX");
     } else {
-        int needed = 0;
-        if (tuning && static_cast<std::size_t>(level) < tuning->reqWinPerLevel.size())
-            needed = tuning->reqWinPerLevel[static_cast<std::size_t>(level)];
-        setText(currentWinCountText, std::to_string(round->winNumber.get()));
-        setText(reqWinNumText, "/" + std::to_string(needed));
+        const int needed = tuning ? std::max(0, WinsToRise(*tuning, level)) : 0;
+        SetLabel(currentWinCountText, std::to_string(round->winNumber.get()));
+        SetLabel(reqWinNumText, "/" + std::to_string(needed));
     }
     showLevel(levelNumText, scoreBonusText, level);
 }
@@ -77,8 +70,8 @@ void RoundHuntingMissionInfo::Refresh() {
     GameData* game = screens::liveGame();
     HuntingRoundData* round = game ? game->currentHuntingRound() : nullptr;
     if (!round) return;
-    setText(currentBullseyeCountText, std::to_string(round->lastBullseyeCount.get()));
-    setText(reqBullseyeNumText, splitString + std::to_string(round->missionNumber.get()));
+    SetLabel(currentBullseyeCountText, std::to_string(round->lastBullseyeCount.get()));
+    SetLabel(reqBullseyeNumText, splitString + std::to_string(round->missionNumber.get()));
     showLevel(levelNumText, scoreBonusText, round->currentLevel);
 }
 

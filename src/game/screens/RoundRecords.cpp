@@ -16,12 +16,11 @@
 
 namespace game {
 
-using shopparts::setText;
 
 namespace {
 template <typename Round>
 void showBest(const eng::Ref<eng::Text>& label, Round* round) {
-    if (round) setText(label, CountText(round->bestScore));
+    if (round) SetLabel(label, CountText(round->bestScore));
 }
 }  // namespace
 
@@ -38,9 +37,9 @@ void HuntingRoundBestScore::Refresh() {
 }
 
 void SingleSeasonInfo::UpdateInfo(int seasonNum) {
-    setText(seasonNameText, "SEASON " + std::to_string(seasonNum + 1));
+    SetLabel(seasonNameText, "SEASON " + std::to_string(seasonNum + 1));
     const GameRecordData* records = screens::liveRecords();
-    setText(totalScore, CountText(records ? records->GetSingleSasonScore(seasonNum) : 0) + "pts");
+    SetLabel(totalScore, CountText(records ? records->GetSingleSasonScore(seasonNum) : 0) + "pts");
 }
 
 void RoundEliteGameInfo::onEnable() {
@@ -52,9 +51,9 @@ void RoundEliteGameInfo::Refresh() {
     UserData* profile = shopparts::liveProfile();
     if (!profile) return;
     const EliteTargetGameData& elite = profile->eliteTargetGameData;
-    setText(totalScoreText, CountText(elite.TotalScore()));
-    setText(bestScoreText, CountText(elite.BestScore()));
-    setText(dailyScoreText, CountText(elite.DailyBestScore()));
+    SetLabel(totalScoreText, CountText(elite.TotalScore()));
+    SetLabel(bestScoreText, CountText(elite.BestScore()));
+    SetLabel(dailyScoreText, CountText(elite.DailyBestScore()));
 }
 
 namespace {
@@ -74,7 +73,7 @@ void RivalIconSlot::Refresh() {
     const RivalOriginalData* rival = game ? game->GetCurrentRivalData() : nullptr;
     if (!rival) return;
     showPortrait(playerIcon, rival->faceSprite);
-    setText(playerNameText, shopparts::loc(rival->name));
+    SetLabel(playerNameText, shopparts::loc(rival->name));
 }
 
 namespace {

@@ -82,7 +82,7 @@ void RoundResult::CountFinal(int from) {
     if (!data) return;
     GameData& g = data->gameData;
     ShowObject(levelBonus, true);
-    const int final = g.GetFinalScore();
+    const int final = g.GetRoundStanding().finalScore;
     ShowObject(newRecordMark, final >= RoundBestScore(g));
     VelaAnimation::AddCountAnim(
         gameObject(), from, final, kSteps, kStageTime, false, [this](std::int64_t n) { UpdateScore(n); },
@@ -113,18 +113,12 @@ void ResultSingle::InitMode(GameData& g) {
 }
 
 void ResultSingle::LevelTest(GameData& g) {
-    const SingleRoundData* round = g.currentSingleRound();
-    if (round && round->GetClearMissionCount() > 2) ShowLevelUp(levelUpMsg, round->currentLevel);
+    const GameData::RoundStanding standing = g.GetRoundStanding();
+    if (standing.levelUpEarned) ShowLevelUp(levelUpMsg, standing.level);
 }
 
 const ScoreData& ResultHunting::Record(const GameData& g) const {
     return g.playerAnimalData;
-}
-
-void ResultHunting::LevelTest(GameData& g) {
-    const HuntingRoundData* round = g.currentHuntingRound();
-    if (round && g.playerAnimalData.bullsEyeCount >= round->missionNumber)
-        ShowLevelUp(levelUpMsg, round->currentLevel);
 }
 
 int ResultDual::StandardScore(const GameData& g) const {
@@ -138,15 +132,7 @@ void ResultDual::InitMode(GameData&) {
 
 void ResultDual::LevelTest(GameData& g) {
     ShowObject(trophy, true);
-    const DualRoundData* round = g.currentDualRound();
-    DataClass* data = DataClass::Instance();
-    if (!round || !data) return;
-    const auto& needed = data->appData.reqWinPerLevel;
-    const int level = round->currentLevel;
-    // A level past the tuning's table has no further level-up to announce.
-    if (level >= 0 && level < static_cast<int>(needed.size()) &&
-        round->winNumber >= needed[static_cast<std::size_t>(level)])
-        ShowObject(levelUpMsg, true);
+    if (g.GetRoundStanding().levelUpEarned) ShowObject(levelUpMsg, true);
 }
 
 void describe(eng::TypeBuilder<RoundResult>& t) {

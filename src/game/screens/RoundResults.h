@@ -1,7 +1,8 @@
 #pragma once
 // The result screens of a single, hunting or duel round. When shown they count the score up in
 // three stages: the rings (0 to the standard score), the bullseye bonus, then the level's final
-// score, marking a new record; the level-up message follows, and the next button is offered
+// score, marking a new record; the level-up message follows (what the round stood at before
+// its level-up, which the round end asks for first), and the next button is offered
 // when the next round is (or now becomes) open. The back key leaves the match.
 
 #include <cstdint>
@@ -71,7 +72,6 @@ protected:
 class ResultHunting : public ResultSingle {
 protected:
     const ScoreData& Record(const GameData& g) const override;
-    void LevelTest(GameData& g) override;
 };
 
 class ResultDual : public RoundResult {

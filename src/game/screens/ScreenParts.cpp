@@ -1,9 +1,9 @@
 #include "game/screens/ScreenParts.h"
 
 #include "engine/base/Format.h"
+#include "engine/fsm/StateMachineComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "engine/fsm/StateMachineComponent.h"
 #include "game/match/GameData.h"
 #include "game/profile/DualSeasonData.h"
 #include "game/profile/HuntingSeasonData.h"
@@ -11,14 +11,6 @@
 #include "game/resources/SceneObjectProvider.h"
 
 namespace game {
-
-void SetLabel(const eng::Ref<eng::Text>& label, std::string text) {
-    if (eng::Text* t = label.get()) t->text = std::move(text);
-}
-
-void ShowObject(const eng::Ref<eng::GameObject>& obj, bool shown) {
-    if (eng::GameObject* o = obj.get()) o->SetActive(shown);
-}
 
 std::string CountText(std::int64_t n) {
     return eng::format::number(n, "N0");
@@ -49,10 +41,6 @@ int RoundBestScore(const GameData& g) {
     return roundField(g, [](const auto& r) { return r.bestScore.get(); });
 }
 
-int RoundLevel(const GameData& g) {
-    return roundField(g, [](const auto& r) { return r.currentLevel.get(); });
-}
-
 void UploadToRankDisplay() {
     SceneObjectProvider* named = SceneObjectProvider::Instance();
     if (!named) return;
@@ -65,7 +53,8 @@ void ExitMatch() {
 }
 
 const ScoreData& PlayerRecord(const GameData& g) {
-    return g.gameMode == VelaGameMode::hunting ? static_cast<const ScoreData&>(g.playerAnimalData) : g.playerData;
+    return g.gameMode == VelaGameMode::hunting ? static_cast<const ScoreData&>(g.playerAnimalData)
+                                               : g.playerData;
 }
 
 }  // namespace game

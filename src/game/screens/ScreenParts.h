@@ -1,11 +1,12 @@
 #pragma once
-// What the score displays share: writing a label and showing an object that may be missing,
-// the shooter's shot record by mode, and the counted numbers' "N0" form.
+// What the score displays share (with the label and show helpers of UiParts.h): the shooter's shot record by
+// mode, and the counted numbers' "N0" form.
 
 #include <cstdint>
 #include <string>
 
 #include "engine/reflect/Object.h"
+#include "game/ui/UiParts.h"
 
 namespace eng {
 class GameObject;
@@ -17,13 +18,10 @@ namespace game {
 class GameData;
 class ScoreData;
 
-void SetLabel(const eng::Ref<eng::Text>& label, std::string text);
-void ShowObject(const eng::Ref<eng::GameObject>& obj, bool shown);
 // Whole numbers with thousands separators: 1100 is "1,100".
 std::string CountText(std::int64_t n);
-// The current round's best score and level in single, duel and hunting mode; 0 otherwise.
+// The current round's best score in single, duel and hunting mode; 0 otherwise.
 int RoundBestScore(const GameData& g);
-int RoundLevel(const GameData& g);
 // The leaderboard panel of the result screens, the object named "rankDisplay", submits the
 // mode's score when the scene has one.
 void UploadToRankDisplay();

@@ -25,8 +25,8 @@ void ButtonToMainEvent::ButtonAct() {
 void SeasonButton::Show(int number, bool unlocked, int score, const std::string& backgroundId) {
     seasonNumber = number;
     isUnlock_ = unlocked;
-    shopparts::setText(seasonNameText, shopparts::loc("season") + " " + std::to_string(number + 1));
-    shopparts::setText(totalScore, CountText(score));
+    SetLabel(seasonNameText, shopparts::loc("season") + " " + std::to_string(number + 1));
+    SetLabel(totalScore, CountText(score));
     const BGOriginalData* field = BGOriginalData::Find(backgroundId);
     screens::showPicture(picture, field ? field->bgSprite : std::string());
     if (lockSelect) lockSelect->TabSelect(unlocked ? kUnlockedTab : kLockedTab);

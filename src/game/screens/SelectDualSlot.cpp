@@ -8,6 +8,7 @@
 #include "game/content/DualSeasonOrigianlData.h"
 #include "game/content/RivalOriginalData.h"
 #include "game/match/GameData.h"
+#include "game/match/RoundLevelUp.h"
 #include "game/profile/DualSeasonData.h"
 #include "game/screens/RoundButtons.h"
 #include "game/screens/ScreenParts.h"
@@ -16,8 +17,6 @@
 
 namespace game {
 
-using shopparts::setActive;
-using shopparts::setText;
 
 namespace {
 const RivalOriginalData* rivalOf(int season, int round) {
@@ -29,8 +28,7 @@ const RivalOriginalData* rivalOf(int season, int round) {
 // Wins the level asks for before it rises; none when the tuning has no entry for it.
 int winsToRise(int level) {
     const AppData* tuning = screens::liveTuning();
-    if (!tuning || level < 0 || static_cast<std::size_t>(level) >= tuning->reqWinPerLevel.size()) return -1;
-    return tuning->reqWinPerLevel[static_cast<std::size_t>(level)];
+    return tuning ? WinsToRise(*tuning, level) : -1;
 }
 }  // namespace
 
@@ -45,15 +43,15 @@ void SelectDualSlot::Init(const DualRoundData& round, int season) {
     screens::setPressable(gameObject(), isUnlock_);
     if (levelTab) levelTab->TabSelect(isUnlock_ ? kUnlockedTab : kLockedTab);
     if (isUnlock_) {
-        setText(levelText, std::to_string(level + 1));
+        SetLabel(levelText, std::to_string(level + 1));
         screens::showLevel(levelGauge, level);
     }
     const int best = round.bestScore;
-    setActive(bestScoreObj, best > 0);
-    setText(bestScoreText, best > 0 ? CountText(best) : std::string());
+    ShowObject(bestScoreObj, best > 0);
+    SetLabel(bestScoreText, best > 0 ? CountText(best) : std::string());
     const int needed = winsToRise(level);
-    setActive(levelUpObj, level < screens::kTopLevel && needed >= 0 && round.winNumber >= needed);
-    setActive(crownObj, level >= screens::kTopLevel);
+    ShowObject(levelUpObj, level < screens::kTopLevel && needed >= 0 && round.winNumber >= needed);
+    ShowObject(crownObj, level >= screens::kTopLevel);
 }
 
 void SelectDualSlot::ButtonAct() {

@@ -14,17 +14,16 @@
 namespace game {
 
 using shopparts::loc;
-using shopparts::setText;
 
 void SelectGameModeControl::Refresh() {
     DataClass* data = DataClass::Instance();
     UserData* profile = data ? data->userData() : nullptr;
     if (!profile) return;
     const GameRecordData& records = profile->recordData;
-    setText(singleScoreText, CountText(records.GetSingleAllSasonScore()));
-    setText(dualScoreText, CountText(records.GetDualAllSasonScore()));
-    setText(huntingScoreText, CountText(records.GetHuntingAllSasonScore()));
-    setText(yellowTargetScoreText, CountText(profile->eliteTargetGameData.TotalScore()));
+    SetLabel(singleScoreText, CountText(records.GetSingleAllSasonScore()));
+    SetLabel(dualScoreText, CountText(records.GetDualAllSasonScore()));
+    SetLabel(huntingScoreText, CountText(records.GetHuntingAllSasonScore()));
+    SetLabel(yellowTargetScoreText, CountText(profile->eliteTargetGameData.TotalScore()));
 }
 
 namespace {

@@ -9,16 +9,9 @@
 #include "game/shooting/CamRigParts.h"
 #include "game/shooting/MatchLink.h"
 #include "game/shooting/TargetCenter.h"
+#include "game/ui/UiParts.h"
 
 namespace game {
-
-namespace {
-
-void show(const eng::Ref<eng::GameObject>& rig, bool on) {
-    if (eng::GameObject* o = rig.get()) o->SetActive(on);
-}
-
-}  // namespace
 
 bool ArrowFlyAnimControl::ArrowCameraOn() {
     const SettingData* settings = SettingData::Instance();
@@ -31,29 +24,29 @@ void ArrowFlyAnimControl::onEnable() {
 
 void ArrowFlyAnimControl::TurnOffFlyAnim() {
     for (const auto& rig : animStock)
-        show(rig, false);
-    show(animBonus, false);
-    show(animRivalShotAnim, false);
-    show(nonAnim, false);
+        ShowObject(rig, false);
+    ShowObject(animBonus, false);
+    ShowObject(animRivalShotAnim, false);
+    ShowObject(nonAnim, false);
 }
 
 void ArrowFlyAnimControl::TurnOnFlyAnim() {
     if (!ArrowCameraOn() || animStock.empty()) {
         // Without stock rigs the shot is still seen, from the plain view.
         if (ArrowCameraOn()) eng::log::warning("ArrowFlyAnimControl: no arrow-chasing rigs; the plain view shows");
-        show(nonAnim, true);
+        ShowObject(nonAnim, true);
         return;
     }
     const int pick = eng::Rng::shared().range(0, static_cast<int>(animStock.size()));
-    show(animStock[static_cast<std::size_t>(pick)], true);
+    ShowObject(animStock[static_cast<std::size_t>(pick)], true);
 }
 
 void ArrowFlyAnimControl::TurnOnBonusAnim() {
-    show(animBonus, true);
+    ShowObject(animBonus, true);
 }
 
 void ArrowFlyAnimControl::TurnOnRivalShotAnim() {
-    show(animRivalShotAnim, true);
+    ShowObject(animRivalShotAnim, true);
 }
 
 void AttachToTargetCenter::onEnable() {

@@ -12,16 +12,9 @@
 #include "game/shooting/FieldNames.h"
 #include "game/shooting/MatchLink.h"
 #include "game/shooting/TouchEvents.h"
+#include "game/ui/UiParts.h"
 
 namespace game {
-
-namespace {
-
-void show(const eng::Ref<eng::GameObject>& object, bool on) {
-    if (eng::GameObject* o = object.get()) o->SetActive(on);
-}
-
-}  // namespace
 
 bool HudUI::WaitingForAim() {
     const eng::StateMachine* machine = eng::StateMachineComponent::find(kStoryboard);
@@ -45,8 +38,8 @@ void HudUI::Startup() {
 
 void HudUI::Startup(const eng::Value& arg) {
     const bool ready = arg.kind() == eng::ValueKind::String && arg.asString() == "ready";
-    show(timeGauge, !ready);
-    show(windGauge, true);
+    ShowObject(timeGauge, !ready);
+    ShowObject(windGauge, true);
     if (!ready) aimIsStart = true;
     VelaObject::Startup();
 }
@@ -63,7 +56,7 @@ void HudUI::OnTouchMove(glm::vec2 pos) {
     aimIsStart = true;
     MatchData().shotStartTime = gameNow();
     eng::StateMachineComponent::sendEvent(kStoryboard, "AIMSTART");
-    show(timeGauge, true);
+    ShowObject(timeGauge, true);
 }
 
 void HudUI::OnTouchEnd(glm::vec2) {

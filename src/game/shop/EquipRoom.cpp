@@ -39,7 +39,7 @@ eng::Routine EquipRoom::enterRoutine() {
     for (const auto& line : optionSlot)
         if (line) line->Init(nullptr);
     if (selectEffectObj) selectEffectObj->gameObject().SetActive(false);
-    shopparts::setActive(itemNameObj, false);
+    ShowObject(itemNameObj, false);
 }
 
 void EquipRoom::ButtonAct_TabSelectText(std::string tabNum) {
@@ -64,7 +64,7 @@ void EquipRoom::Refresh() {
 
 void EquipRoom::clearTab() {
     if (selectEffectObj) selectEffectObj->gameObject().SetActive(false);
-    shopparts::setActive(itemNameObj, false);
+    ShowObject(itemNameObj, false);
     UpdateOption();
 }
 
@@ -78,13 +78,13 @@ void EquipRoom::showTab() {
     const ItemType type = shop::TabType(currentTabNum);
     UserData* profile = shopparts::liveProfile();
     if (type == ItemType::None || !profile) {
-        shopparts::setActive(itemNameObj, false);
+        ShowObject(itemNameObj, false);
         if (selectEffectObj && type == ItemType::None) selectEffectObj->gameObject().SetActive(false);
         return;
     }
-    shopparts::setActive(itemNameObj, true);
+    ShowObject(itemNameObj, true);
     const ItemOriginalData* equipped = profile->GetEquippedItem(type);
-    shopparts::setText(itemNameText, equipped ? shopparts::loc(equipped->itemName) : shop::TypeCapsName(type));
+    SetLabel(itemNameText, equipped ? shopparts::loc(equipped->itemName) : shop::TypeCapsName(type));
 }
 
 void EquipRoom::UpdateOption() {

@@ -85,11 +85,11 @@ void EquipShop::UpdateCurrentItem() {
     if (!item || !profile) return;
     using shopparts::loc;
     const bool people = currentTab == ItemType::character;
-    shopparts::setText(useText, loc(people ? "enter" : "use"));
-    shopparts::setText(buyText, loc(people ? "hire" : "buy"));
-    shopparts::setText(equippedText, loc(people ? "participating" : "equippedItem"));
+    SetLabel(useText, loc(people ? "enter" : "use"));
+    SetLabel(buyText, loc(people ? "hire" : "buy"));
+    SetLabel(equippedText, loc(people ? "participating" : "equippedItem"));
     if (equipShopObjControl) equipShopObjControl->UpdateShopObj(*item);
-    shopparts::setText(itemNameText, loc(item->itemName));
+    SetLabel(itemNameText, loc(item->itemName));
 
     if (saleItemDescText) {
         const bool showList = isSale && item->standardCost.type != VelaCostType::free;
@@ -99,7 +99,7 @@ void EquipShop::UpdateCurrentItem() {
     if (itemCost) itemCost->Cost(shop::PriceAt(item->standardCost, isSale ? dcValue : 0));
     if (stateTab) stateTab->TabSelect(shop::ShopStateEntry(*profile, *item));
 
-    shopparts::setActive(itemOptAnchor, !item->itemOption.empty());
+    ShowObject(itemOptAnchor, !item->itemOption.empty());
     for (std::size_t i = 0; i < itemOptSlot.size(); ++i)
         if (ItemOptSlot* line = itemOptSlot[i].get())
             line->Init(i < item->itemOption.size() ? &item->itemOption[i] : nullptr);

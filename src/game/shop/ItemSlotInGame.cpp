@@ -24,10 +24,10 @@ void ItemSlotInGame::UpdateSlot() {
     }
     if (!profile) return;
     dialogue::showIcon(itemImage.get(), itemData->itemSprite, itemImage && !itemImage->preserveAspect);
-    shopparts::setText(ItemSimpleDescText,
+    SetLabel(ItemSimpleDescText,
                        itemData->itemOption.empty() ? std::string() : itemData->itemOption.front().GetOptString());
     state = shop::SlotState(*profile, itemID);
-    shopparts::setActive(isEquippedMark, state == shop::kSlotEquipped);
+    ShowObject(isEquippedMark, state == shop::kSlotEquipped);
     if (state == shop::kSlotForSale && buyCost) buyCost->Cost(shop::PriceAt(itemData->standardCost, shopparts::saleRate()));
     if (stateTab) stateTab->TabSelect(state);
 }

@@ -14,13 +14,13 @@ namespace game {
 void SalePopup::onStart() {
     const bool sale = shopparts::saleRate() > 0;
     for (const auto& object : saleObj)
-        shopparts::setActive(object, sale);
+        ShowObject(object, sale);
 }
 
 void BonusInfo::onEnable() {
     DataClass* data = DataClass::Instance();
     if (!data) return;
-    shopparts::setText(bonusPerPilesText,
+    SetLabel(bonusPerPilesText,
                        std::to_string(VelaConst::GetBonusCoinPerPiles(data->gameData.GetCurrentRoundClearCount())));
 }
 
@@ -28,8 +28,8 @@ void BonusShopBtn::onEnable() {
     DataClass* data = DataClass::Instance();
     if (!data) return;
     const ShopMatchHost* match = ShopMatchHost::current();
-    shopparts::setActive(zoomBtn, !(match && match->IsZoomIn()));
-    shopparts::setActive(scoreBonusBtn,
+    ShowObject(zoomBtn, !(match && match->IsZoomIn()));
+    ShowObject(scoreBonusBtn,
                          data->gameData.gameMode == VelaGameMode::dual && !data->gameData.playerData.isBonusStarted);
 }
 

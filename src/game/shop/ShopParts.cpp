@@ -13,7 +13,6 @@
 #include "game/match/DataClass.h"
 #include "game/resources/SceneObjectProvider.h"
 #include "game/resources/TemplateProvider.h"
-#include "game/ui/Dialogue.h"
 
 namespace game::shopparts {
 
@@ -42,16 +41,8 @@ eng::Transform* findByName(eng::Transform& root, const std::string& name) {
     return nullptr;
 }
 
-void setText(const eng::Ref<eng::Text>& label, const std::string& text) {
-    dialogue::setText(label.get(), text);
-}
-
 std::string loc(const std::string& key) {
     return Localization::shared().get(key);
-}
-
-void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 void placeAt(eng::Transform& mark, const eng::Transform& target) {

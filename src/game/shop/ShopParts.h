@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/reflect/Object.h"
+#include "game/ui/UiParts.h"
 
 namespace eng {
 class GameObject;
@@ -28,9 +29,7 @@ float saleRate();
 eng::GameObject* namedObject(const std::string& name);
 // A descendant (or the object itself) of that name; null when there is none.
 eng::Transform* findByName(eng::Transform& root, const std::string& name);
-void setText(const eng::Ref<eng::Text>& label, const std::string& text);
 std::string loc(const std::string& key);
-void setActive(const eng::Ref<eng::GameObject>& object, bool active);
 // Puts a highlight over a button: a screen rect takes the button's anchored position (both
 // under one parent), anything else its world position.
 void placeAt(eng::Transform& mark, const eng::Transform& target);

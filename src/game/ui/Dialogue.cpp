@@ -20,25 +20,7 @@ void Dialogue::Init(const std::string& title, const std::string& iconSprite, con
     eng::UIImage* icon = iconImage.get();
     dialogue::showIcon(icon, iconSprite, icon && !icon->preserveAspect);
     selectAction = std::move(handler);
-    if (!yesSoundName.empty()) yesSound = yesSoundName;
-    if (!noSoundName.empty()) noSound = noSoundName;
-}
-
-void Dialogue::ButtonActSelect(int selectOption) {
-    if (quitting() || killing()) return;
-    dialogue::answerSound(selectOption, yesSound, noSound);
-    // The handler may open another dialogue or close this one's owner; it runs on a copy.
-    if (DialogueHandler handler = selectAction) handler(selectOption);
-    if (SceneObjectProvider::Instance()) SceneObjectProvider::KillObject(gameObject());
-}
-
-void Dialogue::ButtonActSelectText(std::string selectOption) {
-    if (int option = 0; dialogue::parseOption(gameObject(), selectOption, option)) ButtonActSelect(option);
-}
-
-void Dialogue::onEnable() {
-    yesSound = noSound = kDefaultSound;
-    dialogue::popSound(gameObject());
+    SetSounds(yesSoundName, noSoundName);
 }
 
 Dialogue* Dialogue::Pop(const std::string& title, const std::string& iconSprite, const std::string& message,

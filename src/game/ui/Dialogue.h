@@ -1,13 +1,13 @@
 #pragma once
 // A modal question: made from a template (usually "dlg" under the object tagged "UIAnchor"),
-// filled by Init, answered once through ButtonActSelect: 0 is the yes button, any other number
-// the no button. Presses that arrive while the exit clip runs are ignored, so a double tap
-// answers once.
+// filled by Init, answered once through ButtonActSelect (DialogueAnswer.h). Presses that arrive
+// while the exit clip runs are ignored, so a double tap answers once.
 
 #include <functional>
 #include <string>
 
 #include "engine/reflect/Object.h"
+#include "game/ui/DialogueAnswer.h"
 #include "game/ui/VelaAnimateClose.h"
 
 namespace eng {
@@ -18,13 +18,11 @@ class UIImage;
 
 namespace game {
 
-using DialogueHandler = std::function<void(int)>;
-
-class Dialogue : public VelaAnimateClose {
+class Dialogue : public DialogueAnswer<VelaAnimateClose> {
 public:
     static constexpr const char* kTemplate = "dlg";
     static constexpr const char* kAnchorTag = "UIAnchor";
-    static constexpr const char* kDefaultSound = "click";
+    static constexpr const char* kDefaultSound = dialogue::kDefaultSound;
 
     eng::Ref<eng::Text> titleText;  // may be absent
     eng::Ref<eng::Text> messageText;
@@ -33,16 +31,12 @@ public:
     eng::Ref<eng::Button> yesBtn;
     eng::Ref<eng::Button> noBtn;
     eng::Ref<eng::UIImage> iconImage;
-    std::string noSound = kDefaultSound;
-    std::string yesSound = kDefaultSound;
-    DialogueHandler selectAction;
 
     // An empty caption hides its button; an empty icon (a sprite name, else a texture name)
     // hides the icon; empty sound names keep "click".
     void Init(const std::string& title, const std::string& iconSprite, const std::string& message,
               const std::string& yesCaption, const std::string& noCaption, DialogueHandler handler,
               const std::string& yesSoundName = "", const std::string& noSoundName = "");
-    void ButtonActSelect(int selectOption);
 
     // A dialogue from the template "dlg" under "UIAnchor", filled by Init; null (logged) when
     // there is no template provider, no such template or no Dialogue on its root.
@@ -56,12 +50,11 @@ public:
                              const std::string& yesSoundName = "", const std::string& noSoundName = "");
 
 protected:
-    void onEnable() override;
+    bool IgnoresPresses() const override { return quitting() || killing(); }
+    // Without the registry (a dialogue shown on its own) the answer leaves it open.
+    bool KillsOnAnswer() const override { return SceneObjectProvider::Instance() != nullptr; }
 
 private:
-    // Buttons pass their number as text.
-    void ButtonActSelectText(std::string selectOption);
-
     friend void describe(eng::TypeBuilder<Dialogue>& t);
 };
 
@@ -76,14 +69,8 @@ void showIcon(eng::UIImage* icon, const std::string& sprite, bool sizeToImage);
 // Empty hides the button; otherwise shows it with the caption.
 void showButton(eng::Button* button, eng::Text* label, const std::string& caption);
 void setText(eng::Text* label, const std::string& text);
-// "pop" on the dialogue's own object, as it opens.
-void popSound(eng::GameObject& self);
-// The yes sound for 0, the no sound otherwise, at the origin.
-void answerSound(int selectOption, const std::string& yesSound, const std::string& noSound);
 // A copy of the template under the object tagged "UIAnchor"; null (logged) without a provider.
 eng::GameObject* instanceUnderAnchor(const std::string& templ);
-// A button's number from its text; false (logged, naming the dialogue) for anything else.
-bool parseOption(const eng::GameObject& self, const std::string& text, int& out);
 }  // namespace dialogue
 
 }  // namespace game

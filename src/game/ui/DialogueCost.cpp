@@ -21,24 +21,7 @@ void DialogueCost::Init(const std::string& title, const std::string& iconSprite,
         widgets->ShowCost(*costControl, costValue);
     dialogue::showIcon(iconImage.get(), iconSprite, true);
     selectAction = std::move(handler);
-    if (!yesSoundName.empty()) yesSound = yesSoundName;
-    if (!noSoundName.empty()) noSound = noSoundName;
-}
-
-void DialogueCost::ButtonActSelect(int selectOption) {
-    if (quitting() || killing()) return;
-    dialogue::answerSound(selectOption, yesSound, noSound);
-    if (DialogueHandler handler = selectAction) handler(selectOption);
-    SceneObjectProvider::KillObject(gameObject());
-}
-
-void DialogueCost::ButtonActSelectText(std::string selectOption) {
-    if (int option = 0; dialogue::parseOption(gameObject(), selectOption, option)) ButtonActSelect(option);
-}
-
-void DialogueCost::onEnable() {
-    yesSound = noSound = Dialogue::kDefaultSound;
-    dialogue::popSound(gameObject());
+    SetSounds(yesSoundName, noSoundName);
 }
 
 void describe(eng::TypeBuilder<DialogueCost>& t) {

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class DialogueCost : public VelaAnimateClose {
+class DialogueCost : public DialogueAnswer<VelaAnimateClose> {
 public:
     eng::Ref<eng::Text> titleText;
     eng::Ref<eng::Text> messageText;
@@ -18,21 +18,16 @@ public:
     eng::Ref<eng::Text> noText;
     eng::Ref<eng::UIImage> iconImage;
     eng::Ref<eng::GameObject> costControl;
-    std::string noSound = Dialogue::kDefaultSound;
-    std::string yesSound = Dialogue::kDefaultSound;
-    DialogueHandler selectAction;
 
     // The icon is always sized to its picture.
     void Init(const std::string& title, const std::string& iconSprite, const std::string& message,
               const std::string& yesCaption, const std::string& noCaption, const VelaCost& costValue,
               DialogueHandler handler, const std::string& yesSoundName = "", const std::string& noSoundName = "");
-    void ButtonActSelect(int selectOption);
 
 protected:
-    void onEnable() override;
+    bool IgnoresPresses() const override { return quitting() || killing(); }
 
 private:
-    void ButtonActSelectText(std::string selectOption);
     friend void describe(eng::TypeBuilder<DialogueCost>& t);
 };
 

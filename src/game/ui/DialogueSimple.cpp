@@ -11,21 +11,6 @@ void DialogueSimple::Init(DialogueHandler handler, bool dontKill) {
     dontKiilWithSelect = dontKill;
 }
 
-void DialogueSimple::ButtonActSelect(int selectOption) {
-    dialogue::answerSound(selectOption, yesSound, noSound);
-    if (DialogueHandler handler = selectAction) handler(selectOption);
-    if (!dontKiilWithSelect) SceneObjectProvider::KillObject(gameObject());
-}
-
-void DialogueSimple::ButtonActSelectText(std::string selectOption) {
-    if (int option = 0; dialogue::parseOption(gameObject(), selectOption, option)) ButtonActSelect(option);
-}
-
-void DialogueSimple::onEnable() {
-    yesSound = noSound = Dialogue::kDefaultSound;
-    dialogue::popSound(gameObject());
-}
-
 void describe(eng::TypeBuilder<DialogueSimple>& t) {
     t.name("DialogueSimple").base<VelaAnimateClose>();
     t.field("yesSound", &DialogueSimple::yesSound);

@@ -9,21 +9,16 @@
 
 namespace game {
 
-class DialogueSimple : public VelaAnimateClose {
+class DialogueSimple : public DialogueAnswer<VelaAnimateClose> {
 public:
-    std::string yesSound = Dialogue::kDefaultSound;
-    std::string noSound = Dialogue::kDefaultSound;
     bool dontKiilWithSelect = false;
-    DialogueHandler selectAction;
 
     void Init(DialogueHandler handler, bool dontKill);
-    void ButtonActSelect(int selectOption);
 
 protected:
-    void onEnable() override;
+    bool KillsOnAnswer() const override { return !dontKiilWithSelect; }
 
 private:
-    void ButtonActSelectText(std::string selectOption);
     friend void describe(eng::TypeBuilder<DialogueSimple>& t);
 };
 

@@ -28,23 +28,7 @@ void DialogueUnlock::Init(const std::string& title, const std::string& iconSprit
     eng::UIImage* icon = iconImage.get();
     dialogue::showIcon(icon, iconSprite, icon && !icon->preserveAspect);
     selectAction = std::move(handler);
-    if (!yesSoundName.empty()) yesSound = yesSoundName;
-    if (!noSoundName.empty()) noSound = noSoundName;
-}
-
-void DialogueUnlock::ButtonActSelect(int selectOption) {
-    dialogue::answerSound(selectOption, yesSound, noSound);
-    if (DialogueHandler handler = selectAction) handler(selectOption);
-    SceneObjectProvider::KillObject(gameObject());
-}
-
-void DialogueUnlock::ButtonActSelectText(std::string selectOption) {
-    if (int option = 0; dialogue::parseOption(gameObject(), selectOption, option)) ButtonActSelect(option);
-}
-
-void DialogueUnlock::onEnable() {
-    yesSound = noSound = Dialogue::kDefaultSound;
-    dialogue::popSound(gameObject());
+    SetSounds(yesSoundName, noSoundName);
 }
 
 void describe(eng::TypeBuilder<DialogueUnlock>& t) {

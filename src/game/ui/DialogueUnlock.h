@@ -11,7 +11,7 @@
 
 namespace game {
 
-class DialogueUnlock : public eng::Component {
+class DialogueUnlock : public DialogueAnswer<eng::Component> {
 public:
     eng::Ref<eng::Text> titleText;
     eng::Ref<eng::Text> messageText;
@@ -21,19 +21,11 @@ public:
     eng::Ref<eng::UIImage> iconImage;
     eng::Ref<eng::GameObject> costControl;
     eng::Ref<eng::GameObject> currentCreditObject;
-    std::string noSound = Dialogue::kDefaultSound;
-    std::string yesSound = Dialogue::kDefaultSound;
-    DialogueHandler selectAction;
 
     void Init(const std::string& title, const std::string& iconSprite, const UnlockCondition& unlockCond,
               DialogueHandler handler, const std::string& yesSoundName = "", const std::string& noSoundName = "");
-    void ButtonActSelect(int selectOption);
-
-protected:
-    void onEnable() override;
 
 private:
-    void ButtonActSelectText(std::string selectOption);
     friend void describe(eng::TypeBuilder<DialogueUnlock>& t);
 };
 

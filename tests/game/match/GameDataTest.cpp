@@ -333,12 +333,18 @@ TEST_F(GameDataTest, ASetGoesToTheHigherTotalWithDuelBullseyesWorthTwelve) {
 
 // ---- Fields
 
-TEST_F(GameDataTest, AFieldIsAvailableOnceTheFirstSeasonPlayedOnItIsUnlocked) {
+TEST_F(GameDataTest, AFieldIsAvailableOnceAnySeasonPlayedOnItIsUnlocked) {
     EXPECT_TRUE(g.IsBgAvailable("bg01"));
     EXPECT_FALSE(g.IsBgAvailable("bg02"));
     profile().recordData.singleSeasonInfo[1].isUnlock = true;
     EXPECT_TRUE(g.IsBgAvailable("bg02"));
     EXPECT_FALSE(g.IsBgAvailable("bg99"));
+    // Single season 2 and duel season 1 are still locked, but the open first hunting season
+    // is played on the same field.
+    ASSERT_TRUE(profile().recordData.huntingSeasonInfo[0].isUnlock);
+    ASSERT_FALSE(profile().recordData.singleSeasonInfo[2].isUnlock);
+    EXPECT_TRUE(g.IsBgAvailable("bg03"));
+    EXPECT_FALSE(g.IsBgAvailable("bg04")) << "single season 3 and hunting season 1 are locked";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "SaveFixture.h"
 #include "engine/services/LocalGamesService.h"
@@ -35,7 +36,7 @@ TEST_F(CloudSave, SavingIntoANewSlotNamesItAndCommitsThePlainProfile) {
     const auto made = eng::DateTime::FromBinary(std::stoll(slot.substr(4)));
     EXPECT_LT(std::abs((eng::DateTime::Now() - made).TotalSeconds()), 60.0) << slot;
     EXPECT_EQ(game.description, "Coin : 1234");
-    EXPECT_DOUBLE_EQ(game.playedSeconds, 95);
+    EXPECT_NEAR(game.playedSeconds, 95, 1) << "and the frames played since";
     auto copy = CloudProfile::Read(game.data);
     ASSERT_TRUE(copy) << copy.error();
     EXPECT_EQ(copy.value()->CoinNum(), 1234);
@@ -101,7 +102,7 @@ TEST_F(CloudSave, ASaveThroughTheLocalServiceLoadsBackIntoAFreshProfileOnAnother
     frames(8);
     EXPECT_EQ(profile().CoinNum(), 1234);
     EXPECT_EQ(profile().recordData.singleSeasonInfo.at(0).roundInfo.at(0).bestScore, 870);
-    EXPECT_DOUBLE_EQ(manager->totalPlayTime, 300);
+    EXPECT_NEAR(manager->totalPlayTime, 300, 1) << "and the frames played since";
     auto stored =
         game::VelaFileManager::readVelaFileBody(folder / "device2" / "userData.bytes").as<game::UserData>();
     ASSERT_NE(stored, nullptr);
@@ -217,6 +218,79 @@ TEST_F(CloudSave, ASecondRequestWhileOneRunsIsTurnedAway) {
     EXPECT_EQ(service.callsOf("showSavedGamePicker").size(), 1u);
     EXPECT_EQ(service.callsOf("readSavedGame").size(), 0u);
     EXPECT_EQ(toasts(), std::vector<std::string>{text("cloudSaveOK")});
+}
+
+// A step the service never answers in time ends as its failure would, once the configured
+// time-out has passed; the late answer is not heard.
+TEST_F(CloudSave, AStepTheServiceLeavesUnansweredFailsAfterTheTimeOut) {
+    EXPECT_EQ(manager->stepTimeout, 30) << "the time-out of the configuration";
+    struct Case {
+        const char* what;
+        bool saving;
+        int answeredSteps;  // steps answered before the one left waiting
+        const char* toast;
+    };
+    service.savedGames["save1"] = {CloudProfile::Write(otherDevicesProfile(777)), "Coin : 777", 3600};
+    service.pickerChoice = eng::SavedGameSlot{"save1", "", 0};
+    const int coins = profile().CoinNum();
+    for (const Case c :
+         {Case{"the picker", true, 0, "noCloud"}, Case{"the open", false, 1, "noCloud"},
+          Case{"the commit", true, 2, "cloudSaveNO"}, Case{"the read", false, 2, "cloudLoadNO"}}) {
+        SCOPED_TRACE(c.what);
+        const std::size_t shown = toasts().size();
+        service.answerFrames = 1;
+        if (c.answeredSteps == 0) service.answerFrames = 45;  // answers after 45 s of 1 s frames
+        c.saving ? manager->ActionNewGameSaveRequest() : manager->LoadGame();
+        for (int step = 1; step < c.answeredSteps; ++step)
+            frames(1, 0.01f);
+        service.answerFrames = 45;
+        frames(29, 1.0f);
+        EXPECT_EQ(covers(), 1u) << "still waiting";
+        EXPECT_TRUE(manager->isLoading);
+        for (int more = 0; manager->isLoading && more < 3; ++more)
+            frames(1, 1.0f);
+        EXPECT_FALSE(manager->isLoading) << "30 s after the step was asked";
+        EXPECT_EQ(covers(), 0u);
+        ASSERT_EQ(toasts().size(), shown + 1);
+        EXPECT_EQ(toasts().back(), text(c.toast));
+
+        // The late answer comes and goes unheard: no toast of its own, no profile taken.
+        std::set<std::string> later;
+        for (int frame = 0; frame < 80; ++frame) {
+            frames(1, 0.25f);
+            for (const std::string& t : toasts())
+                later.insert(t);
+        }
+        EXPECT_EQ(later, std::set<std::string>{text(c.toast)});
+        EXPECT_EQ(profile().CoinNum(), coins) << "a late read never replaces the profile";
+    }
+}
+
+TEST_F(CloudSave, ThePlayedTimeIsTheRealTimeInTheForegroundSavedWithTheProfile) {
+    data->SaveUserData();
+    const double before = profile().totalPlayTime;
+    ASSERT_DOUBLE_EQ(storedProfile()->totalPlayTime, before);
+    engine.time().setTimeScale(0);  // a paused match is still played
+    frames(20, 0.1f);
+    EXPECT_NEAR(profile().totalPlayTime - before, 2.0, 1e-3);
+    engine.raiseAppPause(true);
+    frames(10, 1.0f);
+    engine.raiseAppPause(false);
+    frames(1, 600.0f);  // the first frame back carries the time away
+    frames(10, 0.1f);
+    EXPECT_NEAR(profile().totalPlayTime - before, 3.0, 1e-3);
+    EXPECT_EQ(storedProfile()->totalPlayTime, before) << "no save of its own";
+
+    data->SaveUserData();
+    EXPECT_DOUBLE_EQ(storedProfile()->totalPlayTime, profile().totalPlayTime);
+    service.pickerChoice = eng::SavedGameSlot{};
+    manager->ActionNewGameSaveRequest();
+    frames(3, 0.1f);  // picked and opened: the commit takes the played time
+    const double committedAt = profile().totalPlayTime;
+    frames(3, 0.1f);
+    ASSERT_EQ(service.savedGames.size(), 1u);
+    EXPECT_NEAR(service.savedGames.begin()->second.playedSeconds, committedAt, 0.35);
+    EXPECT_GT(service.savedGames.begin()->second.playedSeconds, 3.0);
 }
 
 TEST_F(CloudSave, AManagerGoneBeforeTheAnswerLeavesItUnheard) {

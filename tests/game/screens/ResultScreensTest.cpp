@@ -14,6 +14,7 @@
 #include "game/match/ShotResults.h"
 #include "game/profile/DualSeasonData.h"
 #include "game/profile/HuntingSeasonData.h"
+#include "game/profile/MissionData.h"
 #include "game/profile/SingleSeasonData.h"
 
 namespace {
@@ -114,10 +115,12 @@ TEST_F(Results, TheHuntingResultCountsTheAnimalsAndAnnouncesTheLevelUp) {
         shoot(hit);  // 117 points, 4 bullseyes
     ASSERT_EQ(callInt("JudgeShotResult"), game::DataClass::kCleared);
     call("EndRound", {true});
+    const int kept = g().currentHuntingRound()->bestScore;
     ASSERT_TRUE(callBool("TryRoundLevelUp"));
     show("resultHunting");
     EXPECT_EQ(text("resultHunting", "Standard/Value"), "117");
-    expectStages(countOf("resultHunting"), {117, 157, g().GetFinalScore()});
+    // The score of the level played, as the round end kept it, not one of the raised level.
+    expectStages(countOf("resultHunting"), {117, 157, kept});
     EXPECT_TRUE(shown("resultHunting", "LevelMsg")) << "four bullseyes meet the mission";
     EXPECT_TRUE(shown("resultHunting", "LevelMsg/LevelUp"));
     EXPECT_FALSE(shown("resultHunting", "LevelMsg/TopLevel"));
@@ -161,6 +164,59 @@ TEST_F(Results, ADuelShowsEachSetsResultThenTheMatchResult) {
     expectStages(countOf("resultDual"), {108, 198, g().GetFinalScore()});
     EXPECT_TRUE(shown("resultDual", "Trophy"));
     EXPECT_TRUE(shown("resultDual", "LevelUp")) << "level 0 asks for one win";
+}
+
+// The round end asks for the level-up before the result shows: the screen still announces it
+// and counts to the score the round end kept, not one of the raised level.
+TEST_F(Results, ASingleRoundsLevelUpAskedBeforeTheResultIsStillAnnounced) {
+    struct Case {
+        int level;
+        bool rises;
+        const char* message;
+    };
+    for (const Case& c : {Case{3, true, "LevelMsg/LevelUp"}, Case{9, false, "LevelMsg/TopLevel"}}) {
+        SCOPED_TRACE(c.level);
+        beginRound(game::VelaGameMode::single);
+        game::SingleRoundData& round = *g().currentSingleRound();
+        round.currentLevel = c.level;
+        round.bestScore = 0;
+        for (game::MissionData& mission : round.missonInfo)
+            mission.isClear = true;
+        for (float hit : kSingleShots)
+            shoot(hit);
+        call("EndRound", {true});
+        const int kept = round.bestScore;
+        ASSERT_EQ(callBool("TryRoundLevelUp"), c.rises);
+        ASSERT_EQ(round.GetClearMissionCount(), 0) << "the level-up drew new missions";
+
+        named("resultSingle").SetActive(false);
+        show("resultSingle");
+        expectStages(countOf("resultSingle"), {89, 99, kept});
+        EXPECT_TRUE(shown("resultSingle", "NewRecord"));
+        EXPECT_TRUE(shown("resultSingle", "LevelMsg"));
+        EXPECT_TRUE(shown("resultSingle", c.message));
+    }
+}
+
+TEST_F(Results, ADuelsLevelUpAskedBeforeTheResultIsStillAnnounced) {
+    beginRound(game::VelaGameMode::dual);
+    for (int set = 0; set < 4; ++set)
+        playDuelSet({0.0f, 0.0f, 0.0f});
+    ASSERT_EQ(callInt("JudgeShotResult"), 1) << "the player won";
+    call("EndRound", {true});
+    const int kept = g().currentDualRound()->bestScore;
+    ASSERT_TRUE(callBool("TryRoundLevelUp"));
+    ASSERT_EQ(g().currentDualRound()->winNumber, 0);
+    show("resultDual");
+    expectStages(countOf("resultDual"), {108, 198, kept});
+    EXPECT_TRUE(shown("resultDual", "LevelUp"));
+
+    // The next round starts afresh: nothing of the last one is announced.
+    named("resultDual").SetActive(false);
+    call("ResetRoundData");
+    show("resultDual");
+    frames(1.5f);
+    EXPECT_FALSE(shown("resultDual", "LevelUp"));
 }
 
 TEST_F(Results, LargeScoresCountInThreeStagesWithThousandsSeparators) {
