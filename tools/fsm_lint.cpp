@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/fsm/GraphLint.h"
-#include "game/match/BridgeActions.h"
+#include "game/startup/StartupTypes.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        // Every class a graph may call must be registered here too, as the game does at start-up.
-        game::registerBridgeActions();
+        // Every class a graph may call is registered here too, as the game does at start-up.
+        game::registerGameTypes();
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / "fsm";
         const auto faults = eng::lintGraphs(folder);
         for (const auto& f : faults)

@@ -8,6 +8,7 @@
 #include "game/screens/FriendScreens.h"
 #include "game/screens/RecordPanel.h"
 #include "game/screens/RoundResults.h"
+#include "game/screens/SeasonButtons.h"
 #include "game/screens/ScoreboardBonus.h"
 #include "game/screens/Scoreboards.h"
 #include "game/screens/ScreenBoardsHost.h"
@@ -27,7 +28,7 @@ void registerResultTypes() {
                        ScreenBoardsHost, RoundResult, ResultSingle, ResultHunting, ResultDual, GameOverSingle,
                        GameOverDuel, ResultBonus, ResultCoinInfo, SetResult, SetInfo, LevelUp, ScoreEliteSlot,
                        ScoreboardEliteTarget, ResultEliteTarget, ScoreboardFriend, ResultFreind,
-                       RecordEntity, RecordUIControl>();
+                       RecordEntity, RecordUIControl, ButtonToMainEvent>();
 }
 
 }  // namespace game

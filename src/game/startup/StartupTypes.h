@@ -9,12 +9,14 @@ namespace game {
 
 inline constexpr const char* kStartSceneName = "startScene";
 inline constexpr const char* kShootingFieldSceneName = "shootingField";
+inline constexpr const char* kTitleSceneName = "titleScene";
 
 // The start-up's own components.
 void registerStartupTypes();
 // Every component of the game and of the engine that scene and template files name.
 void registerGameTypes();
-// 0 the start scene (data/scenes/start.json), 1 the shooting field.
+// 0 the start scene (data/scenes/start.json), 1 the shooting field, 2 the title scene, which
+// the loading screen loads first.
 void registerGameScenes(eng::SceneManager& scenes);
 
 }  // namespace game

@@ -11,7 +11,11 @@ namespace game {
 
 void TemplateAtCreation::onCreate() {
     try {
-        eng::Template::load(templatePath)->Instantiate(&transform());
+        const auto tmpl = eng::Template::load(templatePath);
+        eng::GameObject& copy = tmpl->Instantiate(&transform());
+        // The scene's own screen, not a copy: the registry knows it by its authored name.
+        copy.setName(tmpl->name());
+        if (!startActive) copy.SetActive(false);
     } catch (const std::exception& e) {
         eng::log::error("TemplateAtCreation on '" + gameObject().name() + "': " + e.what());
     }
@@ -20,6 +24,7 @@ void TemplateAtCreation::onCreate() {
 void describe(eng::TypeBuilder<TemplateAtCreation>& t) {
     t.name("TemplateAtCreation");
     t.field("templatePath", &TemplateAtCreation::templatePath);
+    t.field("startActive", &TemplateAtCreation::startActive);
 }
 
 }  // namespace game
