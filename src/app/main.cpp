@@ -26,6 +26,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/ScriptedInput.h"
 #include "game/startup/StartupTypes.h"
 
 namespace {
@@ -69,7 +70,11 @@ int run(const app::AppOptions& options) {
     eng::RenderSystem renderer(engine, *backend);
     eng::UiSystem ui(engine, renderer);  // the scenes' canvases, drawn over the field
     eng::SdlInput input;
-    if (window) engine.input().setSource(&input);
+    eng::ScriptedInput scripted;  // --tap: a run that reaches a screen by itself
+    if (!options.taps.empty())
+        engine.input().setSource(&scripted);
+    else if (window)
+        engine.input().setSource(&input);
 
     // The game's own start: the physics of the field and the sound its managers play.
     std::unique_ptr<eng::PhysicsWorld> physics;
@@ -101,6 +106,10 @@ int run(const app::AppOptions& options) {
     eng::runMainLoop([&](float dt) {
         if (window) input.pump(engine);
         if (engine.quitRequested()) return false;
+        for (const app::ScriptedTap& t : options.taps) {
+            if (t.frame == frames + 1) scripted.touchBegin(0, {t.x, t.y});
+            if (t.frame == frames) scripted.touchEnd(0, {t.x, t.y});
+        }
         const auto start = std::chrono::steady_clock::now();
         engine.tick(dt);
         ++frames;
@@ -116,10 +125,12 @@ int run(const app::AppOptions& options) {
         times.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         return !last && !engine.quitRequested();
     });
+    const std::string lastScene = engine.scenes().activeSceneName();
     // The managers' last steps need the sound and physics that go before the engine.
     engine.world().clearAll();
+    const std::string started = "the start scene, ending in " + lastScene;
     std::printf("windrise: %lld frames of %s with %s, %s\n", frames,
-                options.start  ? "the start scene"
+                options.start  ? started.c_str()
                 : showTemplate ? options.templateName.c_str()
                                : options.scene.c_str(),
                 drawnWith.c_str(),

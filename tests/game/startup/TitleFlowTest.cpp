@@ -11,6 +11,7 @@
 
 #include "StartupFixture.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/RectTransform.h"
@@ -165,6 +166,32 @@ TEST_F(TitleFlow, BackButtonsAndTheBackKeyWalkTheChoicesBack) {
     pressBack();
     EXPECT_TRUE(game::GameControl::Instance()->exitMenuIsPop) << "back on the title asks to leave the game";
     EXPECT_EQ(flow(), "title");
+}
+
+TEST_F(TitleFlow, TheEquipmentRoomOpensFromTheTitleThroughItsOwnCameraAndGoesBackToIt) {
+    auto cameraOn = [](const std::string& object) {
+        eng::GameObject* o = eng::GameObject::Find(object);
+        auto* camera = o ? o->GetComponentInChildren<eng::Camera>() : nullptr;
+        return camera && camera->enabled();
+    };
+    // In the room its screen and camera are on, the title's off; at the title the other way.
+    auto expectInRoom = [&](bool room, const char* when) {
+        EXPECT_EQ(flow(), room ? "equipRoom" : "title") << when;
+        EXPECT_EQ(shown("equipRoom"), room) << when;
+        EXPECT_EQ(shown("titleMenu"), !room) << when;
+        EXPECT_EQ(cameraOn("equipRoomCam"), room) << when;
+        EXPECT_EQ(cameraOn("Title Camera"), !room) << when;
+    };
+    expectInRoom(false, "at first");
+    tapOn("titleMenu", "Equipment");
+    frames(2);
+    expectInRoom(true, "entered");
+    tapOn("equipRoom", "Back");
+    expectInRoom(false, "back");
+
+    tapOn("titleMenu", "Equipment");
+    pressBack();
+    EXPECT_EQ(flow(), "title") << "the back key leaves the room too";
 }
 
 }  // namespace
