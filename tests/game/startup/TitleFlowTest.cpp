@@ -8,6 +8,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "StartupFixture.h"
 #include "engine/fsm/StateMachine.h"
@@ -122,6 +124,54 @@ TEST_F(TitleFlow, SingleSeasonOneRoundOneLoadsTheMatchAndLeavingItBringsTheTitle
     frames(2);
     EXPECT_TRUE(shown("titleMenu"));
     EXPECT_FALSE(shown("singleRounds"));
+}
+
+// The other modes' ways into the match: the taps after the title's play and the states they
+// lead through ("" taps the first button of the screen's list).
+struct Route {
+    const char* mode;
+    std::vector<std::pair<std::string, std::string>> taps;  // screen, button
+    std::vector<std::string> states;                          // after each tap
+    game::VelaGameMode chosen;
+};
+
+TEST_F(TitleFlow, EveryModeHasItsWayIntoTheMatch) {
+    const Route routes[] = {
+        {"duel", {{"selectMode", "Duel"}, {"duelSeasons", ""}, {"duelRounds", ""}},
+         {"duelSeasons", "duelRounds", "dualGame"}, game::VelaGameMode::dual},
+        {"hunting", {{"selectMode", "Hunting"}, {"huntingSeasons", ""}, {"huntingRounds", ""}},
+         {"huntingSeasons", "huntingRounds", "huntingGame"}, game::VelaGameMode::hunting},
+        {"friend", {{"selectMode", "Friend"}, {"friendSelect", "Players3"}, {"friendEnv", "Start"}},
+         {"friendSelect", "friendEnv", "friendGame"}, game::VelaGameMode::friend_},
+        {"elite", {{"selectMode", "EliteTarget"}, {"eliteStart", "Start"}}, {"eliteStart", "eliteGame"},
+         game::VelaGameMode::elite},
+    };
+    for (const Route& route : routes) {
+        tapOn("titleMenu", "Play");
+        for (std::size_t i = 0; i < route.taps.size(); ++i) {
+            const auto& [screen, button] = route.taps[i];
+            if (button.empty())
+                tapFirstButtonOf(screen);
+            else
+                tapOn(screen, button);
+            EXPECT_EQ(flow(), route.states[i]) << route.mode << " after " << screen;
+        }
+        EXPECT_EQ(match().gameMode, route.chosen) << route.mode;
+        waitFor(kMatchScene, route.states.back());
+        EXPECT_EQ(activeScene(), kMatchScene) << route.mode;
+        game::GameControl::Instance()->ExitToTitle();
+        waitFor(game::kTitleSceneName, "title");
+        ASSERT_EQ(flow(), "title") << route.mode;
+        frames(2);
+    }
+    EXPECT_EQ(match().friendVsType, 1) << "three players";
+}
+
+TEST_F(TitleFlow, ALoadedCloudSaveOpensTheTitleAgain) {
+    game::GameControl::Instance()->SendControllerEvent("GB_LOAD");
+    frames(2);
+    EXPECT_EQ(flow(), "title");
+    EXPECT_TRUE(shown("titleMenu"));
 }
 
 TEST_F(TitleFlow, EveryWayOutOfTheMatchReachesTheControllerMachine) {
