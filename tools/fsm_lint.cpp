@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        // Every class a graph may call must be registered here too, as the game does at start-up.
+        // Every class a graph may call is registered here too, as the game does at start-up.
         game::registerGameTypes();
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / "fsm";
         const auto faults = eng::lintGraphs(folder);

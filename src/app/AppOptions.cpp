@@ -16,17 +16,19 @@ bool number(const std::string& text, T& out) {
 const char* usage() {
     return "usage: windrise [--headless] [--frames N] [--screenshot FILE.png] [--scene PATH] [--template "
            "NAME]\n"
-           "                [--start] [--match] [--size WxH]\n"
+           "                [--start] [--match] [--size WxH] [--tap X,Y@FRAME]...\n"
            "  --headless        draw nothing (no window); the scene still runs\n"
            "  --frames N        stop after N frames (with --screenshot and no --frames: 30)\n"
            "  --screenshot F    write the last frame to F as a PNG\n"
            "  --scene PATH      the scene file in the data folder (scenes/demo_field.json)\n"
            "  --template NAME   show one template of the game's assets (items/bw01, fields/bg02, ...)\n"
            "  --start           start the game: its start scene, whose start button loads the\n"
-           "                    shooting field (nothing plays on it yet)\n"
+           "                    title scene\n"
            "  --match           start the game and play a round of the first season in the match\n"
            "                    scene\n"
-           "  --size WxH        the window or screen size in pixels (1280x720)\n";
+           "  --size WxH        the window or screen size in pixels (1280x720)\n"
+           "  --tap X,Y@FRAME   a touch at pixel X,Y from the bottom left, down at that frame and up at\n"
+           "                    the next (repeatable; the window's own input is then not read)\n";
 }
 
 eng::Result<AppOptions> parseOptions(const std::vector<std::string>& args) {
@@ -70,6 +72,16 @@ eng::Result<AppOptions> parseOptions(const std::vector<std::string>& args) {
                 !number(v->substr(x + 1), o.height) || o.width < 16 || o.height < 16 || o.width > 8192 ||
                 o.height > 8192)
                 return eng::Error{"--size needs WIDTHxHEIGHT, 16 to 8192 pixels each, like 1280x720"};
+        } else if (a == "--tap") {
+            auto v = value();
+            const auto comma = v ? v->find(',') : std::string::npos;
+            const auto at = v ? v->find('@') : std::string::npos;
+            ScriptedTap t;
+            if (comma == std::string::npos || at == std::string::npos || at < comma ||
+                !number(v->substr(0, comma), t.x) || !number(v->substr(comma + 1, at - comma - 1), t.y) ||
+                !number(v->substr(at + 1), t.frame) || t.frame < 1)
+                return eng::Error{"--tap needs X,Y@FRAME, pixels from the bottom left and a frame of 1 or more"};
+            o.taps.push_back(t);
         } else {
             return eng::Error{"unknown argument \"" + a + "\""};
         }

@@ -12,6 +12,13 @@ namespace app {
 // The scene shown until the game's own scenes exist.
 inline constexpr const char* kDemoScene = "scenes/demo_field.json";
 
+// A scripted touch: down at a frame, up at the next, at pixels from the bottom left.
+struct ScriptedTap {
+    float x = 0;
+    float y = 0;
+    long long frame = 0;
+};
+
 struct AppOptions {
     bool headless = false;   // --headless: no window, the null renderer
     long long frames = 0;    // --frames N: stop after N frames (0: when the window closes)
@@ -22,6 +29,7 @@ struct AppOptions {
     bool match = false;              // --match: the start scene's managers, then a single round
     int width = 1280;                // --size WxH
     int height = 720;
+    std::vector<ScriptedTap> taps;   // --tap X,Y@F: the touches instead of the window's input
     bool help = false;
 };
 

@@ -28,6 +28,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/ScriptedInput.h"
 #include "game/startup/StartupTypes.h"
 
 namespace {
@@ -71,7 +72,11 @@ int run(const app::AppOptions& options) {
     eng::RenderSystem renderer(engine, *backend);
     eng::UiSystem ui(engine, renderer);  // the scenes' canvases, drawn over the field
     eng::SdlInput input;
-    if (window) engine.input().setSource(&input);
+    eng::ScriptedInput scripted;  // --tap: a run that reaches a screen by itself
+    if (!options.taps.empty())
+        engine.input().setSource(&scripted);
+    else if (window)
+        engine.input().setSource(&input);
 
     // The game's own start: the physics of the field and the sound its managers play.
     std::unique_ptr<eng::PhysicsWorld> physics;
@@ -105,6 +110,10 @@ int run(const app::AppOptions& options) {
     eng::runMainLoop([&](float dt) {
         if (window) input.pump(engine);
         if (engine.quitRequested()) return false;
+        for (const app::ScriptedTap& t : options.taps) {
+            if (t.frame == frames + 1) scripted.touchBegin(0, {t.x, t.y});
+            if (t.frame == frames) scripted.touchEnd(0, {t.x, t.y});
+        }
         const auto start = std::chrono::steady_clock::now();
         if (options.match) match.frame(engine);
         engine.tick(dt);
@@ -121,10 +130,11 @@ int run(const app::AppOptions& options) {
         times.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         return !last && !engine.quitRequested();
     });
+    const std::string lastScene = engine.scenes().activeSceneName();
     // The managers' last steps need the sound and physics that go before the engine.
     engine.world().clearAll();
     // The game's own scenes move on by themselves: say where it ended.
-    const std::string shown = playsGame ? "the game, ending in " + engine.scenes().activeSceneName()
+    const std::string shown = playsGame ? "the game, ending in " + lastScene
                               : showTemplate ? options.templateName
                                              : options.scene;
     std::printf("windrise: %lld frames of %s with %s, %s\n", frames, shown.c_str(), drawnWith.c_str(),

@@ -11,10 +11,19 @@ namespace eng {
 void NamedObjectAction::load(ActionReader& in) {
     name_ = in.param("name", VarType::String);
     arg_ = in.optionalParam("arg");
+    onExit_ = in.flag("onExit");
 }
 
 void NamedObjectAction::onEnter() {
     finish();
+    if (!onExit_) act();
+}
+
+void NamedObjectAction::onExit() {
+    if (onExit_) act();
+}
+
+void NamedObjectAction::act() {
     const std::string& name = name_.value(variables()).asString();
     std::optional<Value> arg;
     if (arg_) arg = arg_->value(variables());

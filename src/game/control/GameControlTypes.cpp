@@ -60,7 +60,8 @@ void describe(eng::TypeBuilder<GameControl>& t) {
 }
 
 void registerControlTypes() {
-    eng::registerTypes<GameControl>();
+    // Scenes carry the controller machine beside the controller.
+    eng::registerTypes<eng::StateMachineComponent, GameControl>();
 }
 
 }  // namespace game

@@ -1,10 +1,8 @@
 #include "game/screens/PauseUI.h"
 
-#include "engine/base/Log.h"
-#include "engine/fsm/StateMachine.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/match/BridgeButtons.h"
 #include "game/screens/MatchControlCalls.h"
+#include "game/screens/SelectionParts.h"
 #include "game/services/PlatformServices.h"
 #include "game/services/ScoreUpload.h"
 
@@ -12,10 +10,7 @@ namespace game {
 
 namespace menus {
 void ExitGame() {
-    if (eng::StateMachine* machine = controllerMachine())
-        machine->sendEvent("EXITGAME");
-    else
-        eng::log::warning("no controller machine (GameControl.fsm) to leave the match");
+    screens::sendToController("EXITGAME", "the pause panel");
 }
 }  // namespace menus
 

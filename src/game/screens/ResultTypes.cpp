@@ -11,6 +11,7 @@
 #include "game/screens/ScoreboardBonus.h"
 #include "game/screens/Scoreboards.h"
 #include "game/screens/ScreenBoardsHost.h"
+#include "game/screens/SeasonButtons.h"
 #include "game/ui/LanguageTypes.h"
 #include "game/ui/UiObjectTypes.h"
 #include "game/ui/WidgetTypes.h"
@@ -27,7 +28,7 @@ void registerResultTypes() {
                        ScreenBoardsHost, RoundResult, ResultSingle, ResultHunting, ResultDual, GameOverSingle,
                        GameOverDuel, ResultBonus, ResultCoinInfo, SetResult, SetInfo, LevelUp, ScoreEliteSlot,
                        ScoreboardEliteTarget, ResultEliteTarget, ScoreboardFriend, ResultFreind,
-                       RecordEntity, RecordUIControl>();
+                       RecordEntity, RecordUIControl, ButtonToMainEvent>();
 }
 
 }  // namespace game

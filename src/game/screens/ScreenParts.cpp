@@ -9,6 +9,7 @@
 #include "game/profile/HuntingSeasonData.h"
 #include "game/profile/SingleSeasonData.h"
 #include "game/resources/SceneObjectProvider.h"
+#include "game/screens/SelectionParts.h"
 
 namespace game {
 
@@ -49,7 +50,9 @@ void UploadToRankDisplay() {
 }
 
 void ExitMatch() {
+    // The shot cycle hears it first to wind down; leaving the match is the controller's.
     eng::StateMachineComponent::sendEvent("storyboard", "EXITGAME");
+    screens::sendToController("EXITGAME", "leaving the match");
 }
 
 const ScoreData& PlayerRecord(const GameData& g) {

@@ -25,7 +25,8 @@ int RoundBestScore(const GameData& g);
 // The leaderboard panel of the result screens, the object named "rankDisplay", submits the
 // mode's score when the scene has one.
 void UploadToRankDisplay();
-// The back key on a closing screen leaves the match.
+// The back key on a closing screen leaves the match: "EXITGAME" to "storyboard" and to the
+// controller machine.
 void ExitMatch();
 // The player's record of the mode: the animal scores in hunting, the rings otherwise.
 const ScoreData& PlayerRecord(const GameData& g);

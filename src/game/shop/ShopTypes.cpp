@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/resources/SceneObjectGroup.h"
 #include "game/shop/BowOutfit.h"
 #include "game/shop/CharOutfit.h"
 #include "game/shop/EquipRoom.h"
@@ -28,6 +29,8 @@ void registerShopTypes() {
     registerDialogueTypes();
     registerWidgetTypes();
     registerLanguageTypes();  // the screens' fixed captions
+    // The room's set registers its parts with the scene's registry.
+    eng::registerType<SceneObjectGroup>();
     eng::registerTypes<VelaCostControl, ItemOptSlot, EquipRoomCamControl, EquipRoomObj, EquipShopObj,
                        EquipRoomItemSelect, EquipRoom, EquipShop, ItemSlotInGame, ItemShopInGame, CharOutfit,
                        BowOutfit, SalePopup, BonusInfo, BonusShopBtn, ShopFreeSlot, UiWidgetHost>();

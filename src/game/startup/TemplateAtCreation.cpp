@@ -18,9 +18,11 @@ void TemplateAtCreation::onCreate() {
 // One template that cannot be read costs only its own copy.
 void TemplateAtCreation::make(const std::string& path) {
     try {
-        const auto templ = eng::Template::load(path);
-        eng::GameObject& copy = templ->Instantiate(&transform());
-        if (keepName) copy.setName(templ->name());
+        const auto tmpl = eng::Template::load(path);
+        eng::GameObject& copy = tmpl->Instantiate(&transform());
+        // The scene's own screen, not a copy: the registry knows it by its authored name.
+        copy.setName(tmpl->name());
+        if (!startActive) copy.SetActive(false);
     } catch (const std::exception& e) {
         eng::log::error("TemplateAtCreation on '" + gameObject().name() + "': " + e.what());
     }
@@ -30,7 +32,7 @@ void describe(eng::TypeBuilder<TemplateAtCreation>& t) {
     t.name("TemplateAtCreation");
     t.field("templatePath", &TemplateAtCreation::templatePath);
     t.field("templatePaths", &TemplateAtCreation::templatePaths);
-    t.field("keepName", &TemplateAtCreation::keepName);
+    t.field("startActive", &TemplateAtCreation::startActive);
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
 // Builds screens and sets authored as templates into the scene: at creation a copy of each
 // template file is made under this object, in order (the loading screen of the start scene; the
-// field, the HUD and the panels of the match scene).
+// title's screens; the field, the HUD and the panels of the match scene). The copies carry the
+// template's own name, without "(clone)": the registry and the machines find a screen by the
+// name it was authored with. With startActive false they wait hidden until the flow opens them,
+// so they never show for a frame.
 
 #include <string>
 #include <vector>
@@ -15,9 +18,7 @@ class TemplateAtCreation : public eng::Component {
 public:
     std::string templatePath;                // a data-folder path, "templates/ui/loading.json"
     std::vector<std::string> templatePaths;  // more of them, made after templatePath
-    // The copies carry the template's own name, without "(clone)": the registry and the
-    // machines find a panel by the name it was authored with.
-    bool keepName = false;
+    bool startActive = true;
 
 protected:
     void onCreate() override;

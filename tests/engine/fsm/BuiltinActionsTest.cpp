@@ -121,6 +121,23 @@ TEST_F(Builtins, NamedObjectsAreStartedQuitAndKilledThroughTheRegistry) {
     EXPECT_EQ(m->activeStateName(), "b");
 }
 
+TEST_F(Builtins, AnExitTimedNamedObjectActionActsWhenItsStateIsLeftByEitherWay) {
+    RecordingNamedObjects registry;
+    eng::NamedObjectHost::install(&registry);
+    auto m = machineOf(R"({"events": ["GO"],
+      "states": [
+        {"name": "menu", "actions": [{"action": "StartObject", "name": "menu"},
+                                     {"action": "QuitObject", "name": "menu", "onExit": true}],
+         "transitions": {"GO": "list"}},
+        {"name": "list", "actions": [{"action": "StartObject", "name": "list"},
+                                     {"action": "QuitObject", "name": "list", "onExit": true}]}]})");
+    EXPECT_EQ(registry.calls, (Lines{"start menu"}));
+    m->sendEvent("GO");
+    m->returnToPrevious();
+    eng::NamedObjectHost::install(nullptr);
+    EXPECT_EQ(registry.calls, (Lines{"start menu", "quit menu", "start list", "quit list", "start menu"}));
+}
+
 TEST_F(Builtins, WithoutARegistryNamedObjectActionsOnlyReportIt) {
     auto m = machineOf(kObjects);
     EXPECT_EQ(m->activeStateName(), "b");

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(FriendTest, ThePlayerCountButtonsSetTheCountAndSendSelect) {
-    controller->sendEvent("SEASONS");
+    controller->sendEvent("MODE");
     controller->sendEvent("ROUNDS");
     eng::GameObject& screen = open("friendSelect");
     auto labels = screen.GetComponentsInChildren<game::FriendNumUI>();

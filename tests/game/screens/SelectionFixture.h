@@ -76,8 +76,8 @@ protected:
 
     // Where the controller is after each event the screens may send.
     static constexpr const char* kController = R"({"name": "controller", "start": "title",
-        "events": ["SEASONS", "ROUNDS", "SELECT"],
-        "states": [{"name": "title", "transitions": {"SEASONS": "seasons"}},
+        "events": ["MODE", "ROUNDS", "SELECT"],
+        "states": [{"name": "title", "transitions": {"MODE": "seasons"}},
                    {"name": "seasons", "transitions": {"ROUNDS": "rounds"}},
                    {"name": "rounds", "transitions": {"SELECT": "match"}},
                    {"name": "match"}]})";

@@ -179,7 +179,7 @@ TEST_F(SelectionTest, SingleRoundsShowLocksBonusRoundsBestScoresStarsAndTheCrown
 }
 
 TEST_F(SelectionTest, ChoosingAnOpenRoundSetsTheModeSeasonAndRoundAndSendsSelect) {
-    controller->sendEvent("SEASONS");
+    controller->sendEvent("MODE");
     controller->sendEvent("ROUNDS");
     ASSERT_EQ(state(), "rounds");
     game().gameMode = VelaGameMode::elite;
@@ -218,7 +218,7 @@ TEST_F(SelectionTest, HuntingRoundsMarkAClearedMissionAndTheTopLevelAndChooseHun
     rounds[0].SetBestScore(88);
     rounds[1].isUnlock = true;
     rounds[1].currentLevel = 9;
-    controller->sendEvent("SEASONS");
+    controller->sendEvent("MODE");
     controller->sendEvent("ROUNDS");
     eng::GameObject& screen = open("huntingRounds");
     auto& buttons = screen.GetComponent<game::ButtonList>()->buttons;
@@ -246,7 +246,7 @@ TEST_F(SelectionTest, DuelSlotsShowTheRivalTheLockAndTheLevelUpAndChooseDuel) {
     rounds[0].SetBestScore(2500);
     rounds[7].isUnlocked = true;
     rounds[7].currentLevel = 9;
-    controller->sendEvent("SEASONS");
+    controller->sendEvent("MODE");
     controller->sendEvent("ROUNDS");
     eng::GameObject& screen = open("duelRounds");
     auto& buttons = screen.GetComponent<game::ButtonList>()->buttons;

@@ -1,6 +1,6 @@
 // Taps on the start screen through the permission questions (held, SDK 22, refused, granted,
 // closed, asked twice), sign-in by the stored setting and the platform, and the load that
-// brings in the shooting field with the bar never past 0.8 of its width.
+// brings in the title scene with the bar never past 0.8 of its width.
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,8 @@ TEST_P(WithoutAsking, TheStartTapGoesStraightToLoading) {
     EXPECT_TRUE(platform.requests.empty());
     EXPECT_NE(eng::GameObject::Find("Effect"), nullptr) << "the tap's effect shows";
     EXPECT_FALSE(startButtonShown());
-    loadToField();
-    EXPECT_EQ(activeScene(), game::kShootingFieldSceneName);
+    loadToTitle();
+    EXPECT_EQ(activeScene(), game::kTitleSceneName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Permission, WithoutAsking,
@@ -96,8 +96,8 @@ TEST_F(Startup, AGrantedPermissionGoesOnToLoadingAndASecondRequestMeanwhileAsksN
     EXPECT_EQ(platform.requests.size(), 1u);
     EXPECT_EQ(platform.settingsOpened, 0);
     EXPECT_TRUE(loader().loading());
-    loadToField();
-    EXPECT_EQ(activeScene(), game::kShootingFieldSceneName);
+    loadToTitle();
+    EXPECT_EQ(activeScene(), game::kTitleSceneName);
 }
 
 TEST_F(Startup, ClosingTheRequestLoadsNothingAndShowsTheStartButton) {
@@ -143,18 +143,18 @@ protected:
     SignIn() { platform.sdk = 22; }
 };
 
-TEST_F(SignIn, APlayerWhoSignedOutIsNotSignedInAndTheFieldLoadsWithTheBarBelowItsShare) {
+TEST_F(SignIn, APlayerWhoSignedOutIsNotSignedInAndTheTitleLoadsWithTheBarBelowItsShare) {
     settings->setInt("socialLogin", 1);
     start();
     tapStart();
-    const float widest = loadToField();
-    EXPECT_EQ(activeScene(), game::kShootingFieldSceneName);
+    const float widest = loadToTitle();
+    EXPECT_EQ(activeScene(), game::kTitleSceneName);
     EXPECT_TRUE(games.callsOf("signIn").empty());
     EXPECT_GT(widest, 0.0f) << "the bar moved";
     EXPECT_LE(widest, LoadedScene::kGaugeShare);
     EXPECT_NE(game::DataClass::Instance(), nullptr) << "the managers came along";
-    EXPECT_NE(eng::GameObject::Find("Bow"), nullptr) << "the field is in";
-    EXPECT_EQ(eng::GameObject::Find("Loading(clone)"), nullptr) << "the loading screen is gone";
+    EXPECT_NE(eng::GameObject::FindWithTag("UIAnchor"), nullptr) << "the title is in";
+    EXPECT_EQ(eng::GameObject::Find("Loading"), nullptr) << "the loading screen is gone";
 }
 
 class SignInAnswer : public SignIn, public ::testing::WithParamInterface<bool> {};
@@ -164,8 +164,8 @@ TEST_P(SignInAnswer, OnAndroidTheStartSignsInFirstAndLoadsWhateverTheAnswer) {
     start();
     tapStart();
     EXPECT_EQ(games.callsOf("signIn").size(), 1u);
-    loadToField();
-    EXPECT_EQ(activeScene(), game::kShootingFieldSceneName);
+    loadToTitle();
+    EXPECT_EQ(activeScene(), game::kTitleSceneName);
     EXPECT_EQ(games.signedIn, GetParam());
     EXPECT_EQ(games.callsOf("loadAchievements").size(), GetParam() ? 1u : 0u)
         << "the achievements refresh only after a sign-in";
@@ -177,8 +177,8 @@ TEST_F(SignIn, OffAndroidNoSignInIsTried) {
     platform.android = false;
     start();
     tapStart();
-    loadToField();
-    EXPECT_EQ(activeScene(), game::kShootingFieldSceneName);
+    loadToTitle();
+    EXPECT_EQ(activeScene(), game::kTitleSceneName);
     EXPECT_TRUE(games.callsOf("signIn").empty());
 }
 

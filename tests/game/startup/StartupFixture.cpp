@@ -27,7 +27,7 @@ Startup::Startup() : fixtures(std::filesystem::path(__FILE__).parent_path() / "f
     game::GamesServiceSlot::install(&games);
     game::registerGameTypes();
     game::registerGameScenes(engine.scenes());
-    engine.scenes().registerScene(2, "copies", eng::sceneFileBuilder("scenes/copies.json", fixtures));
+    engine.scenes().registerScene(9, "copies", eng::sceneFileBuilder("scenes/copies.json", fixtures));
 }
 
 Startup::~Startup() {
@@ -83,11 +83,11 @@ protected:
 };
 }  // namespace
 
-float Startup::loadToField(int limit) {
+float Startup::loadToTitle(int limit) {
     float widest = 0;
     if (auto* l = eng::FindObjectOfType<game::LoadedScene>())
         if (eng::GameObject* gauge = l->gaugeObj.get()) gauge->AddComponent<GaugeWatch>().widest = &widest;
-    for (int i = 0; i < limit && activeScene() != game::kShootingFieldSceneName; ++i)
+    for (int i = 0; i < limit && activeScene() != game::kTitleSceneName; ++i)
         frame();
     return widest;
 }

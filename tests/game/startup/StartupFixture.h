@@ -2,7 +2,7 @@
 // The game coming up headless: the null renderer and sound, physics, the UI, a scripted finger,
 // a fake platform (Android 23 unless a test says otherwise) and a fake games service, the real
 // data folder's scenes with the settings in memory and the profile in a folder of the test's
-// own. Scene 2 is a play scene holding copies of the managers.
+// own. Scene 9 ("copies") is a play scene holding copies of the managers.
 
 #include <memory>
 #include <string>
@@ -43,9 +43,9 @@ protected:
     void tapStart() { tap(kStart); }
     void tapYes() { tap(kYes); }
     void tapNo() { tap(kNo); }
-    // Frames until the shooting field is the active scene (at most `limit`); the bar's widest
+    // Frames until the title scene is the active scene (at most `limit`); the bar's widest
     // width, as the frames left it after their routines.
-    float loadToField(int limit = 60);
+    float loadToTitle(int limit = 60);
     std::string activeScene() const;
 
     // Screen points (pixels from the bottom left) of the authored buttons.

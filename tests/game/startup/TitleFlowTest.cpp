@@ -1,0 +1,248 @@
+// The application flow end to end: the start scene's start button brings in the title scene, and
+// taps on the real screens walk the controller machine from the title through the mode, season
+// and round choices into the match scene and back; the back key and the back buttons walk the
+// choices back the way they came.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "StartupFixture.h"
+#include "engine/fsm/StateMachine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/RectTransform.h"
+#include "game/control/GameControl.h"
+#include "game/match/DataClass.h"
+#include "game/screens/PauseUI.h"
+#include "game/screens/ScreenParts.h"
+#include "game/startup/StartupTypes.h"
+
+namespace startup_test {
+namespace {
+
+constexpr const char* kMatchScene = "matchScene";
+
+class TitleFlow : public Startup {
+protected:
+    TitleFlow() {
+        // A stand-in for the match scene until the real one is registered with the game's.
+        try {
+            engine.scenes().registerScene(8, kMatchScene, eng::sceneFileBuilder("scenes/matchScene.json", fixtures));
+        } catch (const std::invalid_argument&) {
+        }
+        platform.sdk = 22;  // no permission to ask for
+        start();
+        tapStart();
+        loadToTitle();
+        frames(3);
+    }
+
+    std::string flow() const {
+        const eng::StateMachine* m = game::GameControl::Instance()->machine();
+        return m ? m->activeStateName() : "";
+    }
+    static bool shown(const std::string& screen) { return eng::GameObject::Find(screen) != nullptr; }
+    game::GameData& match() const { return game::DataClass::Instance()->gameData; }
+
+    // Taps the middle of a child of an open screen, then lets the screens it opens and closes
+    // settle (they switch at the frame's end).
+    void tapOn(const std::string& screen, const std::string& path) {
+        eng::GameObject* open = eng::GameObject::Find(screen);
+        ASSERT_NE(open, nullptr) << screen << " is not open";
+        eng::Transform* child = open->transform().Find(path);
+        ASSERT_NE(child, nullptr) << screen << "/" << path;
+        tapOn(*child);
+    }
+    void tapOn(eng::Transform& button) {
+        auto* rect = button.gameObject().GetComponent<eng::RectTransform>();
+        ASSERT_NE(rect, nullptr) << button.gameObject().name();
+        const glm::vec4 r = rect->screenRect();
+        tap({r.x + r.z / 2, r.y + r.w / 2});
+        frames(2);
+    }
+    void tapFirstButtonOf(const std::string& screen) {
+        eng::GameObject* open = eng::GameObject::Find(screen);
+        ASSERT_NE(open, nullptr) << screen << " is not open";
+        eng::Transform* list = open->transform().Find("List");
+        ASSERT_TRUE(list && list->childCount() > 0) << screen << " lists no buttons";
+        tapOn(list->GetChild(0));
+    }
+    void pressBack() {
+        input.pressBack();
+        frames(2);
+    }
+    // Frames until the scene is in and the controller has settled on the state (at most limit).
+    void waitFor(const std::string& scene, const std::string& state, int limit = 30) {
+        for (int i = 0; i < limit && !(activeScene() == scene && flow() == state); ++i)
+            frame();
+    }
+    void toSingleRounds() {
+        tapOn("titleMenu", "Play");
+        tapOn("selectMode", "Single");
+        tapFirstButtonOf("singleSeasons");
+    }
+};
+
+TEST_F(TitleFlow, TheStartButtonBringsTheTitleWithOnlyItsMenuOpen) {
+    EXPECT_EQ(activeScene(), game::kTitleSceneName);
+    EXPECT_EQ(flow(), "title");
+    EXPECT_TRUE(shown("titleMenu"));
+    for (const char* screen : {"selectMode", "singleSeasons", "singleRounds", "duelSeasons", "friendSelect", "eliteStart"})
+        EXPECT_FALSE(shown(screen)) << screen;
+}
+
+TEST_F(TitleFlow, SingleSeasonOneRoundOneLoadsTheMatchAndLeavingItBringsTheTitleBack) {
+    match().gameMode = game::VelaGameMode::dual;
+    tapOn("titleMenu", "Play");
+    EXPECT_EQ(flow(), "selectMode");
+    EXPECT_FALSE(shown("titleMenu"));
+    tapOn("selectMode", "Single");
+    EXPECT_EQ(flow(), "singleSeasons");
+    EXPECT_EQ(match().gameMode, game::VelaGameMode::single);
+    EXPECT_FALSE(shown("selectMode"));
+    tapFirstButtonOf("singleSeasons");
+    EXPECT_EQ(flow(), "singleRounds");
+    EXPECT_EQ(match().currentSeasonNum(), 0);
+    tapFirstButtonOf("singleRounds");
+    EXPECT_EQ(flow(), "singleGame");
+    EXPECT_EQ(match().gameMode, game::VelaGameMode::single);
+    EXPECT_EQ(match().currentSeasonNum(), 0);
+    EXPECT_EQ(match().currentRoundNum(), 0);
+
+    waitFor(kMatchScene, "singleGame");
+    ASSERT_EQ(activeScene(), kMatchScene);
+    game::GameControl::Instance()->ExitToTitle();
+    waitFor(game::kTitleSceneName, "title");
+    EXPECT_EQ(activeScene(), game::kTitleSceneName);
+    EXPECT_EQ(flow(), "title");
+    frames(2);
+    EXPECT_TRUE(shown("titleMenu"));
+    EXPECT_FALSE(shown("singleRounds"));
+}
+
+// The other modes' ways into the match: the taps after the title's play and the states they
+// lead through ("" taps the first button of the screen's list).
+struct Route {
+    const char* mode;
+    std::vector<std::pair<std::string, std::string>> taps;  // screen, button
+    std::vector<std::string> states;                          // after each tap
+    game::VelaGameMode chosen;
+};
+
+TEST_F(TitleFlow, EveryModeHasItsWayIntoTheMatch) {
+    const Route routes[] = {
+        {"duel", {{"selectMode", "Duel"}, {"duelSeasons", ""}, {"duelRounds", ""}},
+         {"duelSeasons", "duelRounds", "dualGame"}, game::VelaGameMode::dual},
+        {"hunting", {{"selectMode", "Hunting"}, {"huntingSeasons", ""}, {"huntingRounds", ""}},
+         {"huntingSeasons", "huntingRounds", "huntingGame"}, game::VelaGameMode::hunting},
+        {"friend", {{"selectMode", "Friend"}, {"friendSelect", "Players3"}, {"friendEnv", "Start"}},
+         {"friendSelect", "friendEnv", "friendGame"}, game::VelaGameMode::friend_},
+        {"elite", {{"selectMode", "EliteTarget"}, {"eliteStart", "Start"}}, {"eliteStart", "eliteGame"},
+         game::VelaGameMode::elite},
+    };
+    for (const Route& route : routes) {
+        tapOn("titleMenu", "Play");
+        for (std::size_t i = 0; i < route.taps.size(); ++i) {
+            const auto& [screen, button] = route.taps[i];
+            if (button.empty())
+                tapFirstButtonOf(screen);
+            else
+                tapOn(screen, button);
+            EXPECT_EQ(flow(), route.states[i]) << route.mode << " after " << screen;
+        }
+        EXPECT_EQ(match().gameMode, route.chosen) << route.mode;
+        waitFor(kMatchScene, route.states.back());
+        EXPECT_EQ(activeScene(), kMatchScene) << route.mode;
+        game::GameControl::Instance()->ExitToTitle();
+        waitFor(game::kTitleSceneName, "title");
+        ASSERT_EQ(flow(), "title") << route.mode;
+        frames(2);
+    }
+    EXPECT_EQ(match().friendVsType, 1) << "three players";
+}
+
+TEST_F(TitleFlow, ALoadedCloudSaveOpensTheTitleAgain) {
+    game::GameControl::Instance()->SendControllerEvent("GB_LOAD");
+    frames(2);
+    EXPECT_EQ(flow(), "title");
+    EXPECT_TRUE(shown("titleMenu"));
+}
+
+TEST_F(TitleFlow, EveryWayOutOfTheMatchReachesTheControllerMachine) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the controller's exit", [] { game::GameControl::Instance()->ExitToTitle(); }},
+        {"a result screen's back", [] { game::ExitMatch(); }},
+        {"a pause panel's exit", [] { game::menus::ExitGame(); }},
+    };
+    for (const auto& [what, leave] : ways) {
+        toSingleRounds();
+        tapFirstButtonOf("singleRounds");
+        waitFor(kMatchScene, "singleGame");
+        ASSERT_EQ(activeScene(), kMatchScene) << what;
+        leave();
+        waitFor(game::kTitleSceneName, "title");
+        EXPECT_EQ(activeScene(), game::kTitleSceneName) << what;
+        EXPECT_EQ(flow(), "title") << what;
+        frames(2);
+    }
+}
+
+TEST_F(TitleFlow, BackButtonsAndTheBackKeyWalkTheChoicesBack) {
+    toSingleRounds();
+    ASSERT_EQ(flow(), "singleRounds");
+    tapOn("singleRounds", "Back");
+    EXPECT_EQ(flow(), "singleSeasons");
+    EXPECT_TRUE(shown("singleSeasons"));
+    EXPECT_FALSE(shown("singleRounds"));
+    pressBack();
+    EXPECT_EQ(flow(), "selectMode");
+    EXPECT_TRUE(shown("selectMode"));
+    EXPECT_FALSE(shown("singleSeasons"));
+
+    tapOn("selectMode", "Hunting");
+    ASSERT_EQ(flow(), "huntingSeasons");
+    tapOn("huntingSeasons", "Back");
+    EXPECT_EQ(flow(), "selectMode") << "not back to the seasons it came from";
+    tapOn("selectMode", "Back");
+    EXPECT_EQ(flow(), "title");
+    EXPECT_TRUE(shown("titleMenu"));
+
+    pressBack();
+    EXPECT_TRUE(game::GameControl::Instance()->exitMenuIsPop) << "back on the title asks to leave the game";
+    EXPECT_EQ(flow(), "title");
+}
+
+TEST_F(TitleFlow, TheEquipmentRoomOpensFromTheTitleThroughItsOwnCameraAndGoesBackToIt) {
+    auto cameraOn = [](const std::string& object) {
+        eng::GameObject* o = eng::GameObject::Find(object);
+        auto* camera = o ? o->GetComponentInChildren<eng::Camera>() : nullptr;
+        return camera && camera->enabled();
+    };
+    // In the room its screen and camera are on, the title's off; at the title the other way.
+    auto expectInRoom = [&](bool room, const char* when) {
+        EXPECT_EQ(flow(), room ? "equipRoom" : "title") << when;
+        EXPECT_EQ(shown("equipRoom"), room) << when;
+        EXPECT_EQ(shown("titleMenu"), !room) << when;
+        EXPECT_EQ(cameraOn("equipRoomCam"), room) << when;
+        EXPECT_EQ(cameraOn("Title Camera"), !room) << when;
+    };
+    expectInRoom(false, "at first");
+    tapOn("titleMenu", "Equipment");
+    frames(2);
+    expectInRoom(true, "entered");
+    tapOn("equipRoom", "Back");
+    expectInRoom(false, "back");
+
+    tapOn("titleMenu", "Equipment");
+    pressBack();
+    EXPECT_EQ(flow(), "title") << "the back key leaves the room too";
+}
+
+}  // namespace
+}  // namespace startup_test
