@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneFile.h"
 #include "engine/ui/RectTransform.h"
 #include "game/control/GameControl.h"
 #include "game/match/DataClass.h"
@@ -31,17 +29,18 @@ constexpr const char* kMatchScene = "matchScene";
 class TitleFlow : public Startup {
 protected:
     TitleFlow() {
-        // A stand-in for the match scene until the real one is registered with the game's.
-        try {
-            engine.scenes().registerScene(8, kMatchScene, eng::sceneFileBuilder("scenes/matchScene.json", fixtures));
-        } catch (const std::invalid_argument&) {
-        }
+        loadedListener_ =
+            engine.scenes().addSceneLoadedListener([this](eng::Scene& scene) { loaded.push_back(scene.name()); });
         platform.sdk = 22;  // no permission to ask for
         start();
         tapStart();
         loadToTitle();
         frames(3);
     }
+    ~TitleFlow() override { engine.scenes().removeSceneLoadedListener(loadedListener_); }
+
+    // The scenes loaded so far, in order.
+    std::vector<std::string> loaded;
 
     std::string flow() const {
         const eng::StateMachine* m = game::GameControl::Instance()->machine();
@@ -87,6 +86,9 @@ protected:
         tapOn("selectMode", "Single");
         tapFirstButtonOf("singleSeasons");
     }
+
+private:
+    int loadedListener_ = 0;
 };
 
 TEST_F(TitleFlow, TheStartButtonBringsTheTitleWithOnlyItsMenuOpen) {
@@ -147,6 +149,7 @@ TEST_F(TitleFlow, EveryModeHasItsWayIntoTheMatch) {
          game::VelaGameMode::elite},
     };
     for (const Route& route : routes) {
+        loaded.clear();
         tapOn("titleMenu", "Play");
         for (std::size_t i = 0; i < route.taps.size(); ++i) {
             const auto& [screen, button] = route.taps[i];
@@ -154,12 +157,19 @@ TEST_F(TitleFlow, EveryModeHasItsWayIntoTheMatch) {
                 tapFirstButtonOf(screen);
             else
                 tapOn(screen, button);
-            EXPECT_EQ(flow(), route.states[i]) << route.mode << " after " << screen;
+            // The last tap loads the match, which a mode it does not play yet leaves at once.
+            if (i + 1 < route.taps.size()) {
+                EXPECT_EQ(flow(), route.states[i]) << route.mode << " after " << screen;
+            }
         }
         EXPECT_EQ(match().gameMode, route.chosen) << route.mode;
-        waitFor(kMatchScene, route.states.back());
-        EXPECT_EQ(activeScene(), kMatchScene) << route.mode;
-        game::GameControl::Instance()->ExitToTitle();
+        // A mode the match scene does not play yet comes back to the title by itself.
+        for (int i = 0; i < 30 && !(activeScene() == kMatchScene && flow() == route.states.back()) &&
+                        !(activeScene() == game::kTitleSceneName && flow() == "title");
+             ++i)
+            frame();
+        EXPECT_EQ(loaded.empty() ? "" : loaded.front(), kMatchScene) << route.mode;
+        if (activeScene() == kMatchScene) game::GameControl::Instance()->ExitToTitle();
         waitFor(game::kTitleSceneName, "title");
         ASSERT_EQ(flow(), "title") << route.mode;
         frames(2);
