@@ -169,6 +169,10 @@ void GameControl::FireRivalShot() {
     arrow.transform().setPosition(at - kRivalArrowBack * forward);
     arrow.transform().LookAt(at);
     if (ArrowMove* move = arrow.GetComponent<ArrowMove>()) move->isRivalArrow = true;
+    // A miss until it lands, as the bow's release does: an arrow that drifts off the face must
+    // not score the player's last shot for the rival.
+    g.currenHitDistance = ScoreData::kNoShotDistance;
+    g.currentHitScore = 0;
     AddArrow(&arrow);
     g.currentFiredArrowModel = &arrow;
     eng::StateMachineComponent::sendEvent("storyboard", "RELEASE");

@@ -111,7 +111,9 @@ TEST_F(FieldHooks, SettingUpATargetSwitchesTheEffectsOffAndTheBonusStartsThePile
 TEST_F(FieldHooks, TheRivalsArrowIsReleasedIntoTheFieldAndClearedWithTheOthers) {
     control->SetupTarget();
     frames(1);
+    g->currenHitDistance = 0.1f;  // the player's last shot
     control->FireRivalShot();
+    EXPECT_EQ(g->currenHitDistance, game::ScoreData::kNoShotDistance) << "a miss until the rival's arrow lands";
     ASSERT_EQ(control->arrowList.size(), 1u);
     eng::GameObject* arrow = control->arrowList[0].get();
     ASSERT_NE(arrow, nullptr);
