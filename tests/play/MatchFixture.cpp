@@ -54,6 +54,12 @@ void Match::playSingle(int season, int round) {
     enterMatch(game::VelaGameMode::single);
 }
 
+void Match::playDuel(int season, int round) {
+    match().SelectDualSeason(season);
+    match().SelectDualRound(round);
+    enterMatch(game::VelaGameMode::dual);
+}
+
 void Match::enterMatch(game::VelaGameMode mode) {
     match().gameMode = mode;
     control->BranchOnGameSelect();
@@ -141,6 +147,19 @@ void Match::shoot(glm::vec2 mark) {
     // Hold still until the swaying aim passes over the mark, then let go.
     until([&] { return glm::length(aimOffset() - mark) < 0.01f; }, 6);
     up(pixel(at));
+}
+
+void Match::startAim() {
+    down(pixel({0, -3}));
+    move(pixel({0, -2.8f}));
+    if (story() != "aim") throw std::logic_error("the drag started no aim: " + story());
+}
+
+void Match::backMidAim() {
+    startAim();
+    pressBack();
+    seconds(0.5f);
+    up(pixel({0, -2.8f}));
 }
 
 eng::GameObject& Match::named(const std::string& name) const {

@@ -35,6 +35,8 @@ protected:
     // Chooses single season `season`, round `round` (0 based), as the round list does, and
     // loads the match scene.
     void playSingle(int season, int round);
+    // The same for duel season `season`, round `round`.
+    void playDuel(int season, int round);
     // Enters the match scene in `mode`, as the controller does once the mode's event is sent.
     void enterMatch(game::VelaGameMode mode);
 
@@ -47,6 +49,10 @@ protected:
     // One shot: the finger goes down, drags until the aim starts, steers the aim to `mark` (a
     // point in the target's plane, relative to its centre) and lifts when the aim is on it.
     void shoot(glm::vec2 mark = {0, 0});
+    // A finger that starts an aim and holds it; the back key pressed meanwhile and half a second
+    // let run before the finger lifts (a paused match lets nothing go).
+    void startAim();
+    void backMidAim();
     // Where the arrow would strike the target's plane if it left now, relative to the centre.
     glm::vec2 aimOffset() const;
 

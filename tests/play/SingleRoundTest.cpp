@@ -108,15 +108,10 @@ TEST_F(SingleRound, ARoundOfMissesFailsWithoutANextRoundAndItsExitLeavesForTheTi
 TEST_F(SingleRound, TheBackKeyMidAimPausesAndCancelsAndTheCancelZoneTakesTheShotBack) {
     playSingle(0, 0);
     ASSERT_TRUE(untilStory("waitForAim"));
-    down(pixel({0, -3}));
-    move(pixel({0, -2.8f}));
-    ASSERT_EQ(story(), "aim");
-    pressBack();
-    seconds(0.5f);
+    backMidAim();
     EXPECT_TRUE(named("pauseSingle").activeSelf());
     EXPECT_EQ(story(), "waitForAim");
     EXPECT_EQ(engine.time().timeScale(), 0);
-    up(pixel({0, -2.8f}));
     EXPECT_TRUE(control->arrowList.empty()) << "a paused aim lets nothing go";
 
     tapButton("pauseSingle", "Resume");
@@ -181,9 +176,9 @@ TEST_F(SingleRound, TheBonusRoundCountsTheCansOfEachShotOnceThePileRestsAndEndsO
     EXPECT_EQ(season0.roundInfo[4].clearCount, cans >= 10 ? 1 : 0);
 }
 
-// The shot cycle plays single rounds only so far: another mode goes back to the title.
+// The shot cycle plays single rounds and duels only so far: another mode goes back to the title.
 TEST_F(SingleRound, AModeItDoesNotPlayYetGoesBackToTheTitle) {
-    enterMatch(game::VelaGameMode::dual);
+    enterMatch(game::VelaGameMode::hunting);
     EXPECT_EQ(story(), "leave");
     EXPECT_EQ(flow(), "title");
 }

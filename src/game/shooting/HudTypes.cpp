@@ -6,6 +6,7 @@
 #include "game/shooting/HudLabels.h"
 #include "game/shooting/HudPops.h"
 #include "game/shooting/HudUI.h"
+#include "game/shooting/RivalShot.h"
 #include "game/shooting/TimeGaugeControl.h"
 #include "game/shooting/TouchHandler.h"
 #include "game/shooting/WindIndigator.h"
@@ -24,7 +25,7 @@ void registerHudTypes() {
     registerWidgetTypes();
     registerEffectTypes();
     eng::registerTypes<TouchHandler, HudUI, TimeGaugeControl, DistHUDUI, RoundNum, BullsEyeBonusInfo,
-                       ScorePop, AddArrowPop, DragToAimUI, WindIndigator>();
+                       ScorePop, AddArrowPop, DragToAimUI, WindIndigator, RivalShot>();
 }
 
 }  // namespace game
