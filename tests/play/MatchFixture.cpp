@@ -38,6 +38,10 @@ eng::GameObject* childNamed(eng::GameObject& in, const std::string& name) {
 
 }  // namespace
 
+SeededFirst::SeededFirst() {
+    eng::Rng::seedShared(20261223);
+}
+
 Match::Match() {
     eng::Rng::seedShared(20261223);
     // The application flow prepares the profile once it is read.

@@ -27,7 +27,13 @@ enum class VelaGameMode : int;
 
 namespace play_test {
 
-class Match : public control_test::ControlTest {
+// The shared generator seeded before the start scene comes up, since the profile's missions are
+// drawn then and decide whether a round levels up.
+struct SeededFirst {
+    SeededFirst();
+};
+
+class Match : private SeededFirst, public control_test::ControlTest {
 protected:
     Match();
     ~Match() override;
