@@ -9,6 +9,7 @@
 
 #include "engine/base/Rng.h"
 #include "engine/fsm/StateMachineComponent.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
@@ -27,7 +28,7 @@ namespace play_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kPixelsPerUnit = 72;  // 720 pixels over the UI camera's 10 units
+constexpr float kUnitsHigh = 10;  // the UI camera's view, whatever the screen's shape
 
 eng::GameObject* childNamed(eng::GameObject& in, const std::string& name) {
     for (eng::Transform* t : in.GetComponentsInChildren<eng::Transform>(true))
@@ -36,6 +37,10 @@ eng::GameObject* childNamed(eng::GameObject& in, const std::string& name) {
 }
 
 }  // namespace
+
+SeededFirst::SeededFirst() {
+    eng::Rng::seedShared(20261223);
+}
 
 Match::Match() {
     eng::Rng::seedShared(20261223);
@@ -88,7 +93,9 @@ bool Match::untilStory(const std::string& state, float seconds) {
 }
 
 glm::vec2 Match::pixel(glm::vec2 world) {
-    return glm::vec2(640, 360) + world * kPixelsPerUnit;
+    const eng::device::ScreenInfo s = eng::device::screen();
+    const glm::vec2 size(static_cast<float>(s.width), static_cast<float>(s.height));
+    return size / 2.0f + world * (size.y / kUnitsHigh);
 }
 
 game::GameData& Match::match() const {

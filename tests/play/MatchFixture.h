@@ -27,7 +27,13 @@ enum class VelaGameMode : int;
 
 namespace play_test {
 
-class Match : public control_test::ControlTest {
+// The shared generator seeded before the start scene comes up, since the profile's missions are
+// drawn then and decide whether a round levels up.
+struct SeededFirst {
+    SeededFirst();
+};
+
+class Match : private SeededFirst, public control_test::ControlTest {
 protected:
     Match();
     ~Match() override;
@@ -59,7 +65,8 @@ protected:
     // A registered object of the match scene, and a label under it.
     eng::GameObject& named(const std::string& name) const;
     std::string labelOf(const std::string& object, const std::string& child) const;
-    // A point in the UI camera's plane (half height 5) as the screen pixel under it.
+    // A point in the UI camera's plane (half height 5) as the screen pixel under it, on the
+    // screen of the moment.
     static glm::vec2 pixel(glm::vec2 world);
     // A button of a screen, tapped where it is drawn.
     void tapButton(const std::string& screen, const std::string& button);

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/base/Rng.h"
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/platform/Device.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "game/content/SeasonOriginalData.h"
 #include "game/core/GameClock.h"
 #include "game/core/VelaConst.h"
@@ -25,6 +27,7 @@
 #include "game/shooting/TargetCenter.h"
 #include "game/shooting/TargetProvider.h"
 #include "game/shooting/TouchEvents.h"
+#include "game/shooting/TouchHandler.h"
 
 namespace game {
 
@@ -63,6 +66,8 @@ void BowMoveControl::onEnable() {
     touches_.Link({this, &BowMoveControl::OnTouchStart}, {this, &BowMoveControl::OnTounchMove},
                   {this, &BowMoveControl::OnTounchEnd});
     if (!HasMatchData()) return;
+    StopAllCoroutines();
+    StartCoroutine(InitResolutionData());
     roundShakeOpt = 1;
     equip_.Link(&GameData::OnItemEquipChange, {this, &BowMoveControl::UpdateOpt});
     UpdateOpt();
@@ -85,6 +90,24 @@ void BowMoveControl::SetCanvasWidth(float canvasWidth, float screenPixels) {
     touchPosFullWidth = canvasWidth;
     widthRatio = screenPixels / canvasWidth;
     scrollActivePos = canvasWidth > 5 ? 2 : canvasWidth;
+}
+
+eng::Routine BowMoveControl::InitResolutionData() {
+    co_await eng::WaitForEndOfFrame{};
+    const eng::GameObject* tagged = eng::GameObject::FindWithTag(kUICanvasTag);
+    const eng::Canvas* canvas = tagged ? tagged->GetComponent<eng::Canvas>() : nullptr;
+    TouchHandler* touches = TouchHandler::Instance();
+    if (!canvas || !touches) {
+        eng::log::warning(std::string("BowMoveControl: no canvas tagged \"") + kUICanvasTag +
+                          "\" or no touch handler; the aim keeps its last canvas measurement");
+        co_return;
+    }
+    // The overlay canvas covers the screen, so one canvas unit spans scaleFactor pixels of the
+    // touches' plane: that is the scale the canvas has in the UI camera's world.
+    const eng::device::ScreenInfo screen = eng::device::screen();
+    const float planePerPixel = touches->ToWorld({1, 0}).x - touches->ToWorld({0, 0}).x;
+    const float scale = planePerPixel * canvas->scaleFactor(screen);
+    SetCanvasWidth(scale * canvas->rootGeometry(screen).size.x, static_cast<float>(screen.width));
 }
 
 void BowMoveControl::UpdateOpt() {

@@ -4,7 +4,9 @@
 // edge pans the whole view, and lifting it fires an arrow along the line from the camera to
 // the aim point, or cancels the shot when it is lifted in the cancel zone at the bottom.
 // Touches come from the installed TouchEvents and count only while the shot-cycle machine is
-// in "aim" or "aim-bonus". Every angle is scaled by the target distance's factor.
+// in "aim" or "aim-bonus". Every angle is scaled by the target distance's factor. The drag's
+// gain is in degrees per inch of finger travel: the touches' units are turned into pixels by
+// the HUD canvas's width, measured once the scene is up.
 
 #include <string>
 
@@ -12,6 +14,7 @@
 
 #include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/shooting/MatchLink.h"
 #include "game/shooting/TouchEvents.h"
 
@@ -26,6 +29,7 @@ class BowMoveControl : public eng::Component {
 public:
     static constexpr float kCancelBelow = -3.5f;  // touch y of the cancel zone
     static constexpr float kPanLimit = 15;        // degrees the view turns either way
+    static constexpr const char* kUICanvasTag = "UICanvas";
 
     std::string arrowTemplate;  // data-folder path of the arrow a release makes
     float speed = 1;
@@ -67,6 +71,9 @@ public:
     void Fire();
     // The UI canvas measured: its width in UI units and the screen's in pixels.
     void SetCanvasWidth(float canvasWidth, float screenPixels);
+    // Waits for the frame's end, so the scene's HUD is up, then measures the canvas tagged
+    // "UICanvas" in the touches' plane; without one the last measurement stays.
+    eng::Routine InitResolutionData();
     // The arrow the last release made; null before one.
     eng::GameObject* LastArrow() const { return lastArrow_.get(); }
 

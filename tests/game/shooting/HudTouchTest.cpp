@@ -101,15 +101,15 @@ TEST_F(HudTouches, ADragOfMoreThanAFiftiethStartsTheAimAndTheBowTakesItToTheRele
     move({0.03f, 0.02f});
     EXPECT_EQ(state(), "waitForAim") << "a small drag starts nothing";
     EXPECT_FALSE(named("timeGauge").activeSelf());
+    EXPECT_EQ(bow->objectPos, bow->randStart) << "the bow waits for the aim";
     move({0.3f, 0.1f});
     EXPECT_EQ(state(), "aim");
     EXPECT_TRUE(hud.aimIsStart);
     EXPECT_TRUE(named("timeGauge").activeSelf()) << "the aim timer shows";
     EXPECT_NEAR(g->shotStartTime, engine.time().time(), 0.021f);
-    const glm::vec2 before = bow->objectPos;
-    move({0.8f, 0.4f});
-    EXPECT_GT(bow->objectPos.x, before.x) << "the bow follows the finger now";
-    up({0.8f, 0.4f});
+    // The HUD hears the move first and starts the aim, so the bow follows this move already.
+    EXPECT_GT(bow->objectPos.x, bow->randStart.x) << "the bow follows the finger now";
+    up({0.3f, 0.1f});
     EXPECT_EQ(state(), "shot");
     EXPECT_NE(bow->LastArrow(), nullptr);
 }
