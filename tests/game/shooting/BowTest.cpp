@@ -93,9 +93,11 @@ TEST_F(Bow, ADragTurnsTheAimOnlyWhileAimingAndTwoThirdsAsMuchZoomed) {
     move({0.1f, 0.05f});
     EXPECT_NEAR((bow.objectPos - zoomBefore).x, step.x * 2 / 3, 1e-4f);
 
-    // Dragged far right: held at the limit, half of it zoomed.
+    // Dragged far right (four times the way to the limit, whatever the speed): held at the limit,
+    // half of it zoomed.
+    const float far = 4 * bow.maxAngle.x * bow.shakePerDist / perUnit;
     for (int i = 1; i < 100; ++i)
-        move({0.1f + 0.5f * static_cast<float>(i), 0.05f});
+        move({0.1f + far * static_cast<float>(i) / 99, 0.05f});
     EXPECT_FLOAT_EQ(bow.objectPos.x, 0.5f * bow.maxAngle.x * bow.shakePerDist);
     run(5);
     EXPECT_NEAR(pose().y, 0.5f * bow.maxAngle.x * bow.shakePerDist, 0.05f) << "the bow follows the finger";
