@@ -1,0 +1,62 @@
+// The offers of the match scene: the enlarger offer opens over the round from the round panel's
+// button and the gauge.
+
+#include <gtest/gtest.h>
+
+#include "MatchFixture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "game/match/DataClass.h"
+#include "game/profile/EnlargerTimerGauge.h"
+#include "game/profile/UserData.h"
+#include "game/resources/TemplateProvider.h"
+
+namespace play_test {
+namespace {
+
+using MatchOffers = Match;
+
+TEST_F(MatchOffers, TheEnlargerOfferOpensOverTheRoundFromTheRoundPanelAndTheGauge) {
+    playSingle(0, 0);
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    game::DataClass& data = *game::DataClass::Instance();
+    data.userData()->CoinNum(5000);
+    eng::GameObject& offer = named("enlargerBonusDlg");
+    EXPECT_FALSE(offer.activeSelf());
+    game::InstanceOptions under;
+    under.parent = eng::GameObject::FindWithTag("UIAnchor");
+    eng::GameObject* panel = game::TemplateProvider::Instance()->InstanceTemplate("ui/roundInfo_single", under);
+    ASSERT_NE(panel, nullptr);
+    panel->transform().SetSiblingIndex(offer.transform().GetSiblingIndex());  // the offer opens over it
+    seconds(0.5f);
+
+    const glm::vec4 button =
+        panel->transform().Find("Panel/Enlarger")->gameObject().GetComponent<eng::RectTransform>()->screenRect();
+    tap({button.x + button.z / 2, button.y + button.w / 2});
+    frames(1);
+    EXPECT_TRUE(offer.activeSelf());
+    seconds(0.5f);
+    pressBack();
+    seconds(1);
+    EXPECT_FALSE(offer.activeSelf()) << "the back key closes the offer";
+    EXPECT_FALSE(named("pauseSingle").activeSelf());
+    EXPECT_EQ(story(), "waitForAim");
+
+    eng::GameObject::Create("Gauge").AddComponent<game::EnlargerTimerGauge>().ButtonAct_ActiveBonus();
+    frames(2);
+    ASSERT_TRUE(offer.activeSelf());
+    eng::Transform& target = *match().currentTarget;
+    const float scale = target.localScale().x;
+    seconds(0.5f);
+    tapButton("enlargerBonusDlg", "Pay");
+    EXPECT_TRUE(data.IsEnlargerBonusTime());
+    EXPECT_EQ(data.userData()->CoinNum(), 5000 - data.appData.bigTargetBonusCost.amount);
+    EXPECT_NEAR(target.localScale().x / scale, 1.5f, 1e-3f) << "the standing target grew";
+    seconds(1);
+    EXPECT_FALSE(offer.activeSelf());
+    EXPECT_EQ(story(), "waitForAim") << "no offer state to go on from";
+}
+
+}  // namespace
+}  // namespace play_test
