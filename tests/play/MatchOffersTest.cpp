@@ -7,11 +7,9 @@
 #include "MatchFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "game/match/DataClass.h"
 #include "game/profile/EnlargerTimerGauge.h"
 #include "game/profile/UserData.h"
-#include "game/resources/TemplateProvider.h"
 
 namespace play_test {
 namespace {
@@ -52,11 +50,7 @@ TEST_F(MatchOffers, OutOfArrowsOneMoreArrowIsOfferedPaidItShootsOnDeclinedTheGam
     EXPECT_FALSE(offer.activeSelf());
 
     // The game-over screen's back key leaves as its exit does, rather than pausing.
-    pressBack();
-    frames(2);
-    EXPECT_FALSE(named("pauseSingle").activeSelf());
-    EXPECT_EQ(story(), "leave");
-    EXPECT_EQ(flow(), "title");
+    expectBackKeyLeavesTheMatch();
 }
 
 TEST_F(MatchOffers, TheEnlargerOfferOpensOverTheRoundFromTheRoundPanelAndTheGauge) {
@@ -66,16 +60,10 @@ TEST_F(MatchOffers, TheEnlargerOfferOpensOverTheRoundFromTheRoundPanelAndTheGaug
     data.userData()->CoinNum(5000);
     eng::GameObject& offer = named("enlargerBonusDlg");
     EXPECT_FALSE(offer.activeSelf());
-    game::InstanceOptions under;
-    under.parent = eng::GameObject::FindWithTag("UIAnchor");
-    eng::GameObject* panel = game::TemplateProvider::Instance()->InstanceTemplate("ui/roundInfo_single", under);
-    ASSERT_NE(panel, nullptr);
-    panel->transform().SetSiblingIndex(offer.transform().GetSiblingIndex());  // the offer opens over it
+    eng::GameObject& panel = placeBelow("ui/roundInfo_single", offer);
     seconds(0.5f);
 
-    const glm::vec4 button =
-        panel->transform().Find("Panel/Enlarger")->gameObject().GetComponent<eng::RectTransform>()->screenRect();
-    tap({button.x + button.z / 2, button.y + button.w / 2});
+    tapMiddle(*panel.transform().Find("Panel/Enlarger"));
     frames(1);
     EXPECT_TRUE(offer.activeSelf());
     seconds(0.5f);

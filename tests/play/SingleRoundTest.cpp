@@ -198,11 +198,7 @@ TEST_F(SingleRound, TheBackKeyOnTheResultScreenLeavesTheMatchRatherThanPausing) 
     EXPECT_EQ(exitDialogue(), nullptr) << "the result screen is already in front of the match";
     EXPECT_EQ(story(), "roundResult");
 
-    pressBack();
-    frames(2);
-    EXPECT_FALSE(named("pauseSingle").activeSelf());
-    EXPECT_EQ(story(), "leave");
-    EXPECT_EQ(flow(), "title");
+    expectBackKeyLeavesTheMatch();
 }
 
 // The shot cycle plays single rounds only so far: another mode goes back to the title.

@@ -15,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "game/control/GameControl.h"
 #include "engine/ui/Text.h"
 #include "game/match/DataClass.h"
@@ -23,7 +22,6 @@
 #include "game/profile/EnlargerTimerGauge.h"
 #include "game/profile/UserData.h"
 #include "game/resources/SceneObjectProvider.h"
-#include "game/resources/TemplateProvider.h"
 #include "game/screens/PauseUI.h"
 #include "game/screens/ScreenParts.h"
 #include "game/startup/StartupTypes.h"
@@ -67,10 +65,7 @@ protected:
         tapOn(*child);
     }
     void tapOn(eng::Transform& button) {
-        auto* rect = button.gameObject().GetComponent<eng::RectTransform>();
-        ASSERT_NE(rect, nullptr) << button.gameObject().name();
-        const glm::vec4 r = rect->screenRect();
-        tap({r.x + r.z / 2, r.y + r.w / 2});
+        tapMiddle(button);
         frames(2);
     }
     void tapFirstButtonOf(const std::string& screen) {
@@ -303,11 +298,7 @@ TEST_F(TitleFlow, TheEnlargerOfferOpensFromTheRoundPanelAndTheGaugeOverTheTitle)
     match().gameMode = game::VelaGameMode::single;
     match().SelectSingleSeason(0);
     match().SelectSingleRound(0);
-    game::InstanceOptions under;
-    under.parent = eng::GameObject::FindWithTag("UIAnchor");
-    eng::GameObject* panel = game::TemplateProvider::Instance()->InstanceTemplate("ui/roundInfo_single", under);
-    ASSERT_NE(panel, nullptr);
-    panel->transform().SetSiblingIndex(offer.transform().GetSiblingIndex());  // the offer opens over it
+    eng::GameObject* panel = &placeBelow("ui/roundInfo_single", offer);
     seconds(0.5f);
 
     tapOn(*panel->transform().Find("Panel/Enlarger"));
