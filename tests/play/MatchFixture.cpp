@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -98,6 +100,14 @@ glm::vec2 Match::pixel(glm::vec2 world) {
     return size / 2.0f + world * (size.y / kUnitsHigh);
 }
 
+void Match::expectBackKeyLeavesTheMatch() {
+    pressBack();
+    frames(2);
+    EXPECT_FALSE(named("pauseSingle").activeSelf());
+    EXPECT_EQ(story(), "leave");
+    EXPECT_EQ(flow(), "title");
+}
+
 game::GameData& Match::match() const {
     return game::DataClass::Instance()->gameData;
 }
@@ -185,8 +195,7 @@ void Match::tapButton(const std::string& screen, const std::string& button) {
     eng::GameObject* o = childNamed(named(screen), button);
     auto* r = o ? o->GetComponent<eng::RectTransform>() : nullptr;
     if (!r || !o->activeInHierarchy()) throw std::logic_error(button + " of " + screen + " is not shown");
-    const glm::vec4 rect = r->screenRect();
-    tap({rect.x + rect.z / 2, rect.y + rect.w / 2});
+    tapMiddle(o->transform());
 }
 
 }  // namespace play_test

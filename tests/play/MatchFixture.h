@@ -71,6 +71,10 @@ protected:
     // A button of a screen, tapped where it is drawn.
     void tapButton(const std::string& screen, const std::string& button);
 
+    // Presses the back key over a closing screen and checks that it left the match for the
+    // title, as the screen's exit does, rather than pausing.
+    void expectBackKeyLeavesTheMatch();
+
     game::GameData& match() const;
     game::BowMoveControl& bow() const;
 

@@ -1,7 +1,8 @@
 // A single round played in the match scene by a finger on the screen: every arrow is aimed,
 // flies, lands and is scored on the board, the round ends on the result screen, and its next
 // button starts the next round; a round of misses fails and its exit leaves the match; the back
-// key mid-aim pauses the match and takes the aim back.
+// key mid-aim pauses the match and takes the aim back, and on the result screen leaves as its exit
+// does.
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,25 @@ TEST_F(SingleRound, TheBonusRoundCountsTheCansOfEachShotOnceThePileRestsAndEndsO
     EXPECT_TRUE(named("resultBonus").activeSelf());
     EXPECT_EQ(labelOf("resultBonus", "Cans"), std::to_string(cans));
     EXPECT_EQ(season0.roundInfo[4].clearCount, cans >= 10 ? 1 : 0);
+}
+
+// The result screens sit in a group under "UIAnchor", above the match bar: the back key reaches
+// the one shown and leaves the match as its exit button does; coming back from the background
+// leaves it on screen.
+TEST_F(SingleRound, TheBackKeyOnTheResultScreenLeavesTheMatchRatherThanPausing) {
+    playSingle(0, 0);
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    match().currentShotCount = game::SingleSeasonOrigianlData::Find(0)->shotCount - 1;  // the last shot
+    shoot({1.5f, 0});
+    ASSERT_TRUE(untilStory("roundResult")) << story();
+    ASSERT_TRUE(named("resultSingle").activeSelf());
+
+    control->AppBecomeActiveAndPopPauseMenu();
+    frames(2);
+    EXPECT_EQ(exitDialogue(), nullptr) << "the result screen is already in front of the match";
+    EXPECT_EQ(story(), "roundResult");
+
+    expectBackKeyLeavesTheMatch();
 }
 
 // The shot cycle plays single rounds and duels only so far: another mode goes back to the title.

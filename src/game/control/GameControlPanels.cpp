@@ -1,5 +1,5 @@
 // The back key and the return from the background, read over the stack of open UI panels: the
-// direct children of "UIAnchor", the last one on top.
+// children of "UIAnchor" (and of the groups among them), the last one on top.
 #include <array>
 #include <memory>
 #include <string>
@@ -29,18 +29,28 @@ constexpr std::array<std::string_view, 6> kPanelTags = {"UIDelegate", "UIDontBac
 constexpr std::array<std::string_view, 5> kMatchStates = {"singleGame", "huntingGame", "dualGame", "friendGame",
                                                           "eliteGame"};
 
-// The topmost active panel that carries one of the panel tags; null when none does.
-eng::GameObject* topPanel() {
-    eng::GameObject* anchor = eng::GameObject::FindWithTag(kUIAnchorTag);
-    if (!anchor) return nullptr;
-    const eng::Transform& t = anchor->transform();
+bool isPanel(const eng::GameObject& object) {
+    for (std::string_view tag : kPanelTags)
+        if (object.CompareTag(tag)) return true;
+    return false;
+}
+
+// The topmost active panel under `t`, the last child on top. A child without a panel tag is a
+// group that keeps its screens together (the match's results): its children stand in its place.
+eng::GameObject* topPanelUnder(const eng::Transform& t) {
     for (std::size_t i = t.childCount(); i-- > 0;) {
         eng::GameObject& child = t.GetChild(i).gameObject();
         if (!child.activeInHierarchy()) continue;
-        for (std::string_view tag : kPanelTags)
-            if (child.CompareTag(tag)) return &child;
+        if (isPanel(child)) return &child;
+        if (eng::GameObject* inner = topPanelUnder(child.transform())) return inner;
     }
     return nullptr;
+}
+
+// The topmost active panel of "UIAnchor"; null when none is open.
+eng::GameObject* topPanel() {
+    eng::GameObject* anchor = eng::GameObject::FindWithTag(kUIAnchorTag);
+    return anchor ? topPanelUnder(anchor->transform()) : nullptr;
 }
 
 template <std::size_t N>

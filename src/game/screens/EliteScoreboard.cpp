@@ -175,6 +175,10 @@ void ResultEliteTarget::onEnable() {
     if (ScoreUpload* upload = ScoreUpload::Instance()) upload->UploadScore(kEliteBoards);
 }
 
+void ResultEliteTarget::BackEvent() {
+    ExitMatch();
+}
+
 void describe(eng::TypeBuilder<ScoreEliteSlot>& t) {
     t.name("ScoreEliteSlot");
     t.field("scoreText", &ScoreEliteSlot::scoreText);
@@ -206,6 +210,7 @@ void describe(eng::TypeBuilder<ResultEliteTarget>& t) {
     t.field("dailyScoreText", &R::dailyScoreText);
     t.field("newDailyBestScoreObj", &R::newDailyBestScoreObj);
     t.field("newAllTimeBestScoreObj", &R::newAllTimeBestScoreObj);
+    t.method("BackEvent", &R::BackEvent);
 }
 
 }  // namespace game

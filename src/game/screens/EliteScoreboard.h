@@ -77,6 +77,8 @@ public:
     eng::Ref<eng::Text> dailyScoreText;
     eng::Ref<eng::GameObject> newDailyBestScoreObj;
     eng::Ref<eng::GameObject> newAllTimeBestScoreObj;
+    // The back key leaves as the exit button does.
+    void BackEvent();
 
 protected:
     void onEnable() override;

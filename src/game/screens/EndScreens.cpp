@@ -55,6 +55,10 @@ void GameOverDuel::BackEvent() {
     ExitMatch();
 }
 
+void ResultBonus::BackEvent() {
+    ExitMatch();
+}
+
 void ResultBonus::onEnable() {
     GameData* g = match();
     if (!g) return;
@@ -143,6 +147,7 @@ void describe(eng::TypeBuilder<ResultBonus>& t) {
     t.field("coinNumText", &ResultBonus::coinNumText);
     t.field("nextButton", &ResultBonus::nextButton);
     t.field("newMarkObj", &ResultBonus::newMarkObj);
+    t.method("BackEvent", &ResultBonus::BackEvent);
 }
 
 void describe(eng::TypeBuilder<ResultCoinInfo>& t) {

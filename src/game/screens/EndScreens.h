@@ -43,6 +43,8 @@ public:
     eng::Ref<eng::Text> coinNumText;
     eng::Ref<eng::GameObject> nextButton;
     eng::Ref<eng::GameObject> newMarkObj;
+    // The back key leaves as the exit button does.
+    void BackEvent();
 
 protected:
     void onEnable() override;

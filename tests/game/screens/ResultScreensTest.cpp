@@ -309,7 +309,9 @@ TEST_F(BackKey, TheBackKeyOnAClosingScreenLeavesTheMatch) {
              .machine();
     beginRound(game::VelaGameMode::single);
     for (const char* screen :
-         {"resultSingle", "resultHunting", "resultDual", "gameOverSingle", "gameOverDuel", "resultFriend"}) {
+         {"resultSingle", "resultHunting", "resultDual", "gameOverSingle", "gameOverDuel", "resultFriend",
+          "resultBonus", "resultEliteTarget"}) {
+        EXPECT_TRUE(named(screen).CompareTag("UIDontBack")) << screen << ": the controller's back walk reaches it";
         show(screen);
         ASSERT_EQ(machine.activeStateName(), "result") << screen;
         named(screen).SendMessage("BackEvent");

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/base/Paths.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/profile/SettingData.h"
+#include "game/resources/TemplateProvider.h"
 #include "game/services/PlatformServices.h"
 #include "game/startup/LoadedScene.h"
 #include "game/startup/StartupTypes.h"
@@ -90,6 +93,23 @@ float Startup::loadToTitle(int limit) {
     for (int i = 0; i < limit && activeScene() != game::kTitleSceneName; ++i)
         frame();
     return widest;
+}
+
+eng::GameObject& Startup::placeBelow(const std::string& templateName, const eng::GameObject& over) {
+    game::InstanceOptions under;
+    under.parent = eng::GameObject::FindWithTag("UIAnchor");
+    game::TemplateProvider* templates = game::TemplateProvider::Instance();
+    eng::GameObject* made = templates ? templates->InstanceTemplate(templateName, under) : nullptr;
+    if (!made) throw std::runtime_error("cannot place " + templateName);
+    made->transform().SetSiblingIndex(over.transform().GetSiblingIndex());
+    return *made;
+}
+
+void Startup::tapMiddle(const eng::Transform& object) {
+    auto* rect = object.gameObject().GetComponent<eng::RectTransform>();
+    if (!rect) throw std::logic_error(object.gameObject().name() + " has no rect");
+    const glm::vec4 r = rect->screenRect();
+    tap({r.x + r.z / 2, r.y + r.w / 2});
 }
 
 std::string Startup::activeScene() const {

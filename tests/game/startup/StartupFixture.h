@@ -18,6 +18,11 @@
 #include "engine/ui/UiTestSupport.h"
 #include "support/TempDir.h"
 
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
 namespace game {
 class Dialogue;
 class LoadedScene;
@@ -47,6 +52,11 @@ protected:
     // width, as the frames left it after their routines.
     float loadToTitle(int limit = 60);
     std::string activeScene() const;
+    // A copy of a template under "UIAnchor", just below `over` (which then opens over it), as a
+    // scene would hold the panel a test places.
+    eng::GameObject& placeBelow(const std::string& templateName, const eng::GameObject& over);
+    // Taps the middle of a UI object where it is drawn.
+    void tapMiddle(const eng::Transform& object);
 
     // Screen points (pixels from the bottom left) of the authored buttons.
     static constexpr glm::vec2 kStart{640, 240};

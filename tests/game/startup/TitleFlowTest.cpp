@@ -1,7 +1,7 @@
 // The application flow end to end: the start scene's start button brings in the title scene, and
 // taps on the real screens walk the controller machine from the title through the mode, season
 // and round choices into the match scene and back; the back key and the back buttons walk the
-// choices back the way they came.
+// choices back the way they came. The title menu's free coins and the enlarger offer work there.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,19 @@
 #include "StartupFixture.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "game/control/GameControl.h"
+#include "engine/ui/Text.h"
 #include "game/match/DataClass.h"
+#include "game/offers/RewardAdsCoins.h"
+#include "game/profile/EnlargerTimerGauge.h"
+#include "game/profile/UserData.h"
+#include "game/resources/SceneObjectProvider.h"
 #include "game/screens/PauseUI.h"
 #include "game/screens/ScreenParts.h"
 #include "game/startup/StartupTypes.h"
+#include "game/ui/VelaTab.h"
 
 namespace startup_test {
 namespace {
@@ -59,10 +65,7 @@ protected:
         tapOn(*child);
     }
     void tapOn(eng::Transform& button) {
-        auto* rect = button.gameObject().GetComponent<eng::RectTransform>();
-        ASSERT_NE(rect, nullptr) << button.gameObject().name();
-        const glm::vec4 r = rect->screenRect();
-        tap({r.x + r.z / 2, r.y + r.w / 2});
+        tapMiddle(button);
         frames(2);
     }
     void tapFirstButtonOf(const std::string& screen) {
@@ -252,6 +255,71 @@ TEST_F(TitleFlow, TheEquipmentRoomOpensFromTheTitleThroughItsOwnCameraAndGoesBac
     tapOn("titleMenu", "Equipment");
     pressBack();
     EXPECT_EQ(flow(), "title") << "the back key leaves the room too";
+}
+
+// The free-coin panel on the title menu: a claim through the question and a watched video pays
+// once, and the panel then counts the ten-minute wait down.
+TEST_F(TitleFlow, TheTitleMenusFreeCoinPanelPaysAClaimOnceAndCountsTheWaitDown) {
+    auto* panel = eng::FindObjectOfType<game::RewardAdsCoins>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->gameObject().activeInHierarchy());
+    EXPECT_TRUE(panel->isAcitved);
+    EXPECT_EQ(panel->rewardNumText->text, "+250");
+    game::UserData& profile = *game::DataClass::Instance()->userData();
+    const int coins = profile.CoinNum();
+
+    tapOn("titleMenu", "FreeCoins/rewardAdsCoins");
+    ASSERT_NE(dialogue(), nullptr) << "the question before the video";
+    seconds(0.5f);
+    tapYes();
+    seconds(5);  // the video, its grace and the toast's wait
+    EXPECT_EQ(profile.CoinNum(), coins + 250);
+    EXPECT_EQ(dialogue(), nullptr);
+    EXPECT_FALSE(panel->isAcitved);
+    EXPECT_EQ(panel->timerTab->GetCurrentTab(), 0);
+    const std::string countdown = panel->timerText->text;
+    EXPECT_TRUE(countdown == "10:00" || countdown.rfind("09:5", 0) == 0) << countdown;
+
+    tapOn("titleMenu", "FreeCoins/rewardAdsCoins");
+    EXPECT_EQ(dialogue(), nullptr) << "nothing to claim while the wait runs";
+    EXPECT_EQ(flow(), "title");
+}
+
+// The enlarger offer waits hidden in the title's registry until the round panel's button or the
+// gauge opens it by name; paying grants the bonus and closes it, the back key closes it too, and
+// the flow stays on the title.
+TEST_F(TitleFlow, TheEnlargerOfferOpensFromTheRoundPanelAndTheGaugeOverTheTitle) {
+    auto registered = game::SceneObjectProvider::Instance()->GetObjectList("enlargerBonusDlg");
+    ASSERT_EQ(registered.size(), 1u);
+    eng::GameObject& offer = *registered.front();
+    EXPECT_FALSE(offer.activeSelf());
+    game::DataClass& data = *game::DataClass::Instance();
+    data.userData()->CoinNum(5000);
+    match().gameMode = game::VelaGameMode::single;
+    match().SelectSingleSeason(0);
+    match().SelectSingleRound(0);
+    eng::GameObject* panel = &placeBelow("ui/roundInfo_single", offer);
+    seconds(0.5f);
+
+    tapOn(*panel->transform().Find("Panel/Enlarger"));
+    EXPECT_TRUE(offer.activeSelf());
+    seconds(0.5f);
+    tapOn(*offer.transform().Find("Panel/Pay"));
+    EXPECT_TRUE(data.IsEnlargerBonusTime());
+    EXPECT_EQ(data.userData()->CoinNum(), 5000 - data.appData.bigTargetBonusCost.amount);
+    seconds(1);
+    EXPECT_FALSE(offer.activeSelf());
+    EXPECT_FALSE(panel->transform().Find("Panel/Enlarger")->gameObject().activeSelf()) << "the bonus runs";
+
+    eng::GameObject::Create("Gauge").AddComponent<game::EnlargerTimerGauge>().ButtonAct_ActiveBonus();
+    frames(2);
+    EXPECT_TRUE(offer.activeSelf());
+    seconds(0.5f);
+    pressBack();
+    seconds(1);
+    EXPECT_FALSE(offer.activeSelf());
+    EXPECT_FALSE(game::GameControl::Instance()->exitMenuIsPop) << "the offer took the key";
+    EXPECT_EQ(flow(), "title");
 }
 
 }  // namespace
