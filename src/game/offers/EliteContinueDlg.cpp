@@ -12,6 +12,7 @@
 #include "game/resources/SceneObjectProvider.h"
 #include "game/services/AdManager.h"
 #include "game/shop/VelaCostControl.h"
+#include "game/ui/UiParts.h"
 
 namespace game {
 
@@ -26,8 +27,8 @@ void EliteContinueDlg::onEnable() {
         button->setInteractable(video);
     }
     offers::ShowPrice(continueCost, data->appData.eliteContinueCost);
-    offers::Show(goldCostButton, true);
-    offers::Show(costSlot, true);
+    ShowObject(goldCostButton, true);
+    ShowObject(costSlot, true);
     isReady = false;
     countEnable = true;
     showGauge();

@@ -20,6 +20,7 @@
 #include "game/screens/RoundInfoPanels.h"
 #include "game/services/AdManager.h"
 #include "game/shop/VelaCostControl.h"
+#include "game/ui/UiParts.h"
 
 namespace game {
 
@@ -48,8 +49,8 @@ void EnlargerBonusDlg::onEnable() {
         label->text = Localization::shared().format(
             "targetLargerDesc", {std::int64_t{VelaConst::enlargerBonusTime}, double{VelaConst::enlargetScale}});
     offers::ShowPrice(enlargerCost, data->appData.bigTargetBonusCost);
-    offers::Show(goldCostButton, true);
-    offers::Show(costSlot, true);
+    ShowObject(goldCostButton, true);
+    ShowObject(costSlot, true);
     isReady = false;
 }
 

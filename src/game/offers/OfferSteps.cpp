@@ -75,8 +75,4 @@ void ShowPrice(const eng::Ref<VelaCostControl>& display, const VelaCost& cost) {
     if (VelaCostControl* d = display.get()) d->Cost(cost);
 }
 
-void Show(const eng::Ref<eng::GameObject>& object, bool visible) {
-    if (eng::GameObject* o = object.get()) o->SetActive(visible);
-}
-
 }  // namespace game::offers

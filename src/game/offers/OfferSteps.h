@@ -1,16 +1,12 @@
 #pragma once
 // The steps every offer shares: paying a price (or asking the player to get more coins),
 // reporting to the shot-cycle machine, the toasts that confirm a reward half a second later,
-// and closing the offer's own panel through the named-object registry's hooks.
+// the video and the price shown.
 
 #include <functional>
 #include <string>
 
 #include "engine/reflect/Object.h"
-
-namespace eng {
-class GameObject;
-}
 
 namespace game {
 
@@ -44,8 +40,6 @@ void ShowVideoFor(Offer& offer, void (Offer::*answered)(bool));
 void ShowVideo(std::function<void(bool)> answer);
 // Shows the price on the display when both are there.
 void ShowPrice(const eng::Ref<VelaCostControl>& display, const VelaCost& cost);
-// Shows or hides an optional object.
-void Show(const eng::Ref<eng::GameObject>& object, bool visible);
 
 template <typename Offer>
 void ShowVideoFor(Offer& offer, void (Offer::*answered)(bool)) {
