@@ -92,7 +92,37 @@ void PartRelay::waitFor(const Ready& ready) {
     changed_.wait(lock, ready);
 }
 
-void PartRelay::finish() {
+void PartRelay::giveBack(Bytes part) {
+    {
+        std::lock_guard lock(mutex_);
+        returned_.push_back(std::move(part));
+        returning_.store(true, std::memory_order_release);
+    }
+    changed_.notify_all();
+}
+
+void PartRelay::finish(const std::function<void(ByteView)>& back) {
+    {
+        std::lock_guard lock(mutex_);
+        closed_.store(true, std::memory_order_release);
+    }
+    changed_.notify_all();
+    for (;;) {
+        waitFor([this] {
+            return returning_.load(std::memory_order_acquire) || done_.load(std::memory_order_acquire);
+        });
+        // Done is read before the returns, so a part given back before the end is not missed.
+        bool done = done_.load(std::memory_order_acquire);
+        std::deque<Bytes> parts;
+        {
+            std::lock_guard lock(mutex_);
+            parts.swap(returned_);
+            returning_.store(false, std::memory_order_relaxed);
+        }
+        if (back)
+            for (const Bytes& part : parts) back(part);
+        if (done && parts.empty()) break;
+    }
     close();
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }

@@ -67,6 +67,29 @@ TEST(PartRelay, AConsumerFailureReachesFinishAndStopsTheParts) {
     EXPECT_EQ(relayNumberedParts(3), numberedParts(3)) << "the worker is free again";
 }
 
+TEST(PartRelay, GivenBackPartsReachFinishOnTheOwnersThreadInOrder) {
+    std::thread::id owner = std::this_thread::get_id();
+    PartRelay relay([&](ByteView part) {
+        relay.giveBack(Bytes(part.begin(), part.end()));
+        relay.giveBack(Bytes{static_cast<std::uint8_t>(part[0] + 100)});
+    });
+    for (std::uint8_t i = 0; i < 50; ++i)
+        relay.put(Bytes{i});
+    std::vector<int> back;
+    bool onOwner = true;
+    relay.finish([&](ByteView part) {
+        onOwner = onOwner && std::this_thread::get_id() == owner;
+        back.push_back(part[0]);
+    });
+    std::vector<int> expected;
+    for (int i = 0; i < 50; ++i) {
+        expected.push_back(i);
+        expected.push_back(i + 100);
+    }
+    EXPECT_EQ(back, expected);
+    EXPECT_TRUE(onOwner);
+}
+
 // A forked child has none of the parent's threads: it gets a worker of its own.
 TEST(PartRelay, AForkedChildRelaysToo) {
     ASSERT_EQ(relayNumberedParts(5), numberedParts(5));
