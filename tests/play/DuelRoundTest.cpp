@@ -12,6 +12,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/match/AchievementLog.h"
 #include "game/match/DataClass.h"
 #include "game/profile/UserData.h"
 
@@ -110,6 +111,7 @@ TEST_F(DuelRound, SetsScoreBothSidesAndAWonDuelEndsOnItsResultWhoseNextStartsThe
     EXPECT_TRUE(named("scoreboardDualPlayer").activeSelf());
     EXPECT_TRUE(named("scoreboardDualRival").activeSelf());
     EXPECT_FALSE(named("scoreboardSingle").activeSelf());
+    match_test::AchievementLog achievements;
     const int coinsBefore = game::DataClass::Instance()->userData()->CoinNum();
 
     const int sets = playMatch({0, 0});
@@ -135,6 +137,8 @@ TEST_F(DuelRound, SetsScoreBothSidesAndAWonDuelEndsOnItsResultWhoseNextStartsThe
     EXPECT_TRUE(childActive("resultDual", "Trophy"));
     EXPECT_TRUE(childActive("resultDual", "LevelUp"));
     EXPECT_TRUE(season.roundInfo[1].isUnlocked) << "a won duel opens the next round";
+    // The match judge counted the win; the screen asking for its next button counts nothing.
+    EXPECT_EQ(achievements.count("first_win"), 1);
 
     tapButton("resultDual", "Next");
     ASSERT_TRUE(untilStory("setStart")) << story();
