@@ -7,8 +7,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "MatchFixture.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -171,6 +173,37 @@ TEST_F(DuelRound, ALostDuelEndsOnTheGameOverWithoutANextRoundAndItsExitLeavesFor
     tapButton("gameOverDuel", "Exit");
     EXPECT_EQ(story(), "leave");
     EXPECT_EQ(flow(), "title") << "the application flow heard the exit";
+}
+
+// A rival's arrow that cannot be made, or one that never lands (a template without an arrow's
+// flight), is a miss with a warning, and the duel goes on to the player's next shot.
+TEST_F(DuelRound, ARivalArrowThatIsNotMadeOrNeverLandsIsAMissAndTheDuelGoesOn) {
+    std::vector<std::string> warnings;
+    struct Sink {
+        eng::log::Sink previous;
+        ~Sink() { eng::log::setSink(previous); }
+    } sink{eng::log::setSink([&](eng::log::Level level, std::string_view text) {
+        if (level == eng::log::Level::Warning) warnings.emplace_back(text);
+    })};
+    playDuel(0, 0);
+    const char* arrows[] = {"templates/shooting/noSuchArrow.json", "templates/shooting/hitPtc2.json"};
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(arrows[shot]);
+        control->rivalArrowTemplate = arrows[shot];
+        warnings.clear();
+        ASSERT_TRUE(untilStory("waitForAim")) << story();
+        shoot();
+        ASSERT_TRUE(untilStory("rivalAim")) << story();
+        ASSERT_TRUE(until([&] { return story() == "waitForAim"; }, 20)) << story();
+        EXPECT_EQ(match().rivalData.GetScore(shot, 12), 0);
+        EXPECT_EQ(labelOf("scoreboardDualRival", "Shot" + std::to_string(shot)), "0");
+        EXPECT_GT(match().playerData.GetScore(shot, 12), 0) << "the player's arrow keeps its score";
+        bool told = false;
+        for (const auto& w : warnings)
+            told = told || w.find("counts as a miss") != std::string::npos;
+        EXPECT_TRUE(told);
+    }
+    EXPECT_EQ(control->arrowList.back().get(), nullptr) << "the arrow that never landed is taken away";
 }
 
 // Back while aiming in a duel opens the duel's own pause panel and takes the aim back.

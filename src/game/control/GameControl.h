@@ -91,6 +91,9 @@ public:
     void RivalShotResult();
     void MissionUpdate(int score, bool bullseye, bool final);
     void FireRivalShot();
+    // The rival's arrow could not be made or never landed: its shot counts as a miss, the
+    // arrow (if any) is taken away, and the machine hears "RIVALMISS".
+    void RivalArrowLost();
     void TryShowSetInfo();
     void EliteGameContinue();
     void BranchOnGameSelect();
@@ -122,7 +125,9 @@ private:
     };
 
     void setSaleDiscount();
+    void rivalShotFailed(const std::string& why);
     ShopSide shopSide_;
+    eng::Ref<eng::GameObject> rivalArrow_;  // the last one FireRivalShot made
     int loadListener_ = -1;
     bool live_ = false;  // this one is the Instance
 };

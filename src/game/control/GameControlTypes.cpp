@@ -50,6 +50,7 @@ void describe(eng::TypeBuilder<GameControl>& t) {
     t.method("RivalShotResult", &C::RivalShotResult);
     t.method("MissionUpdate", &C::MissionUpdate);
     t.method("FireRivalShot", &C::FireRivalShot);
+    t.method("RivalArrowLost", &C::RivalArrowLost);
     t.method("TryShowSetInfo", &C::TryShowSetInfo);
     t.method("EliteGameContinue", &C::EliteGameContinue);
     t.method("BranchOnGameSelect", &C::BranchOnGameSelect);
