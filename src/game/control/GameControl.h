@@ -61,6 +61,11 @@ public:
     void RatePop();
     void TouchCancel();
     void StartAmbeintSound();
+    // Shows the field of the match: the season's background in single, duel and hunting mode,
+    // the profile's chosen field in friend and elite mode.
+    void UpdateBG();
+    // The background id of the match in its mode; empty when there is none.
+    static std::string CurrentBgId();
 
     // The character models, from the equipped character item.
     void EnablePlayerModel();

@@ -25,6 +25,7 @@ void describe(eng::TypeBuilder<GameControl>& t) {
     t.method("RatePop", &C::RatePop);
     t.method("TouchCancel", &C::TouchCancel);
     t.method("StartAmbeintSound", &C::StartAmbeintSound);
+    t.method("UpdateBG", &C::UpdateBG);
     t.method("EnablePlayerModel", &C::EnablePlayerModel);
     t.method("UpdatePlayerModel", &C::UpdatePlayerModel);
     t.method("AnimatePlayerModel", &C::AnimatePlayerModel);
