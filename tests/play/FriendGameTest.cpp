@@ -14,6 +14,7 @@
 #include "MatchFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/Localization.h"
 #include "game/match/DataClass.h"
@@ -123,6 +124,16 @@ protected:
             else
                 EXPECT_EQ(score, -1) << "an empty seat never scores";
             EXPECT_EQ(shown("resultFriend", "Winner" + std::to_string(s)), s < players && score == best);
+            // The podium: a column per player, the best ones the tallest.
+            eng::Transform* column = named("resultFriend").transform().Find("Podium/Players/Player" + std::to_string(s));
+            ASSERT_NE(column, nullptr);
+            EXPECT_EQ(column->gameObject().activeSelf(), s < players);
+            auto* rect = column->gameObject().GetComponent<eng::RectTransform>();
+            if (s < players && score == best) {
+                EXPECT_FLOAT_EQ(rect->sizeDelta.y, 150);
+            } else if (s < players) {
+                EXPECT_LT(rect->sizeDelta.y, 150);
+            }
         }
     }
 };
