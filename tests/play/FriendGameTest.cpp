@@ -196,13 +196,15 @@ TEST_F(FriendGame, TwoPlayersOnASmallMovingTargetInTheWindAndTheBackKeyPausesThe
     EXPECT_GE(std::abs(match().currentWindStrength), 2.0f);
     EXPECT_LE(std::abs(match().currentWindStrength), 4.0f);
 
-    // The back key on the friend bar opens the friend pause panel, and again closes it.
+    // The back key mid-aim reaches the friend bar, whose pause panel takes the aim back; the
+    // key again closes the panel.
     tapButton("phaseInfo", "Ready");
     ASSERT_TRUE(untilStory("waitForAim")) << story();
-    pressBack();
-    frames(1);
+    backMidAim();
     EXPECT_TRUE(named("pauseFriend").activeSelf());
     EXPECT_FALSE(named("pauseSingle").activeSelf());
+    EXPECT_EQ(story(), "waitForAim");
+    EXPECT_TRUE(control->arrowList.empty()) << "the cancelled aim shot nothing";
     pressBack();
     EXPECT_TRUE(until([&] { return !named("pauseFriend").activeSelf(); }, 2)) << "the panel closes";
 
