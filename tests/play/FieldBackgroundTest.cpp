@@ -1,6 +1,7 @@
 // The match is played on its season's field: the round's start fills the field's anchor with
 // the background's scenery and lights the scene with its ambient colour and lightmap, while the
-// field keeps the ground the arrows land on. Friend and elite matches use the profile's field.
+// field keeps the ground the arrows land on. Friend and elite matches use the profile's field, and
+// a friend game opens on it.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,15 @@ TEST_F(FieldChoice, FriendAndEliteMatchesUseTheProfilesFieldAndSeasonsTheirOwn) 
         match().gameMode = c.mode;
         EXPECT_EQ(game::GameControl::CurrentBgId(), c.bgId) << static_cast<int>(c.mode);
     }
+
+    // A friend game opens on the chosen field.
+    match().friendVsType = 0;
+    enterMatch(game::VelaGameMode::friend_);
+    ASSERT_TRUE(untilStory("turn-friend")) << story();
+    const eng::GameObject* anchor = eng::GameObject::FindWithTag(game::BGOriginalData::kAnchorTag);
+    ASSERT_NE(anchor, nullptr);
+    ASSERT_EQ(anchor->transform().childCount(), 1u);
+    EXPECT_EQ(anchor->transform().GetChild(0).gameObject().name(), "bg04(clone)");
 }
 
 }  // namespace

@@ -70,7 +70,21 @@ PartRelay::~PartRelay() {
     close();
 }
 
+void PartRelay::consume(ByteView part) {
+    if (error_) return;
+    try {
+        consume_(part);
+    } catch (...) {
+        error_ = std::current_exception();
+    }
+}
+
 void PartRelay::put(ByteView part) {
+    // Once the worker has come every later part goes to it, so the order holds.
+    if (!claimed_.load(std::memory_order_acquire)) {
+        consume(part);
+        return;
+    }
     Bytes copy(part.begin(), part.end());
     {
         std::lock_guard lock(mutex_);
@@ -139,6 +153,7 @@ void PartRelay::close() {
 }
 
 void PartRelay::drain() {
+    claimed_.store(true, std::memory_order_release);
     for (;;) {
         waitFor([this] {
             return pending_.load(std::memory_order_acquire) || closed_.load(std::memory_order_acquire);
@@ -151,14 +166,8 @@ void PartRelay::drain() {
             parts.swap(queue_);
             pending_.store(false, std::memory_order_relaxed);
         }
-        for (Bytes& part : parts) {
-            if (error_) break;
-            try {
-                consume_(part);
-            } catch (...) {
-                error_ = std::current_exception();
-            }
-        }
+        for (Bytes& part : parts)
+            consume(part);
         if (closed && parts.empty()) break;
     }
     // Told under the lock, and nothing of the relay touched after it: the relay may be gone once

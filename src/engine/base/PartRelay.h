@@ -3,7 +3,9 @@
 // consumes them in the same order, so that making and consuming overlap (the file store streams
 // a profile while the cipher already works on its start). The worker is one long-lived thread
 // of the process, woken when a relay is made, so the wake-up overlaps the making of the first
-// part. Relays take turns on the worker; a consumer must not make a relay itself. What the
+// part. Until the worker has come to the relay, the owner consumes the parts it puts itself, so
+// a worker slow to wake delays nothing. Relays take turns on the worker; a consumer must not
+// make a relay itself. What the
 // consumer makes of the parts can come back the same way: it gives its results back, and
 // finish hands them to the owner's thread in order while the worker still works on the rest.
 
@@ -27,7 +29,8 @@ public:
     PartRelay(const PartRelay&) = delete;
     PartRelay& operator=(const PartRelay&) = delete;
 
-    // Copies the part; the consumer sees it after every part put before it.
+    // Copies the part (or, before the worker has come, consumes it here); the consumer sees it
+    // after every part put before it.
     void put(ByteView part);
     // Returns once every part was consumed; rethrows the first exception of the consumer (which
     // is then given no further parts). `back`, on this thread, gets every given-back part in
@@ -42,6 +45,7 @@ public:
 
 private:
     void close();
+    void consume(ByteView part);
     template <typename Ready>
     void waitFor(const Ready& ready);
 
@@ -52,6 +56,7 @@ private:
     std::deque<Bytes> returned_;
     std::atomic<bool> pending_{false};   // parts are queued
     std::atomic<bool> returning_{false};  // given-back parts are queued
+    std::atomic<bool> claimed_{false};  // the worker has come: parts go to it
     std::atomic<bool> closed_{false};
     std::atomic<bool> done_{false};  // the worker has left this relay
     std::exception_ptr error_;

@@ -125,7 +125,8 @@ void DataClass::ResetShotEnvData() {
 
 void DataClass::ShotArrow() {
     gameData.PlayerRemainArrow(gameData.PlayerRemainArrow() - 1);
-    ++gameData.currentShotCount;
+    // A friend game counts completed ends there instead (AllFriendShoted).
+    if (gameData.gameMode != VelaGameMode::friend_) ++gameData.currentShotCount;
 }
 
 void DataClass::EndRound(bool isCleared) {

@@ -35,7 +35,9 @@ void TargetScalePerShotCount::UpdateTargetScale() {
 
 void TargetScaleInFriendGame::UpdateTargetScale() {
     DataClass* data = DataClass::Instance();
-    if (!data || !data->userData() || scalePerSize.empty()) return;
+    // Outside friend games the target keeps the size its other scaler gave it.
+    if (!data || !data->userData() || scalePerSize.empty() || data->gameData.gameMode != VelaGameMode::friend_)
+        return;
     // A stored setting outside the table takes its nearest end rather than reading past it.
     const int size =
         std::clamp(data->userData()->friendGameData.targetSize, 0, static_cast<int>(scalePerSize.size()) - 1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,6 +14,7 @@
 
 #include "StartupFixture.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/fsm/StateMachineComponent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
@@ -24,6 +27,7 @@
 #include "game/resources/SceneObjectProvider.h"
 #include "game/screens/PauseUI.h"
 #include "game/screens/ScreenParts.h"
+#include "game/shooting/TargetMover.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/VelaTab.h"
 
@@ -178,6 +182,44 @@ TEST_F(TitleFlow, EveryModeHasItsWayIntoTheMatch) {
         frames(2);
     }
     EXPECT_EQ(match().friendVsType, 1) << "three players";
+}
+
+// The friend choosers' taps reach the match: the players' count, the size, movement and wind of
+// the field, and the game opens on the first player's hand-over with a board seat per player.
+TEST_F(TitleFlow, TheFriendChoosersSetUpTheFriendGameTheMatchPlays) {
+    tapOn("titleMenu", "Play");
+    tapOn("selectMode", "Friend");
+    tapOn("friendSelect", "Players2");
+    ASSERT_EQ(flow(), "friendEnv");
+    tapOn("friendEnv", "TargetSize/Choice2");
+    tapOn("friendEnv", "Move");
+    tapOn("friendEnv", "Wind/Choice2");
+    const game::FriendGameData& field = game::DataClass::Instance()->userData()->friendGameData;
+    EXPECT_EQ(field.targetSize, 2);
+    EXPECT_TRUE(field.movementFlag);
+    EXPECT_EQ(field.windStrength, 2);
+    tapOn("friendEnv", "Start");
+    waitFor(kMatchScene, "friendGame");
+    ASSERT_EQ(activeScene(), kMatchScene);
+    const eng::StateMachine* story = nullptr;
+    for (int i = 0; i < 30 && !(story && story->activeStateName() == "turn-friend"); ++i) {
+        frame();
+        story = eng::StateMachineComponent::find("storyboard");
+    }
+    ASSERT_TRUE(story && story->activeStateName() == "turn-friend");
+    EXPECT_EQ(match().friendGameScore, (std::array<int, 4>{0, 0, -1, -1}));
+    EXPECT_EQ(match().currentFriendTurn, 0);
+    eng::Transform* target = match().currentTarget.get();
+    ASSERT_NE(target, nullptr);
+    EXPECT_NE(target->gameObject().GetComponent<game::TargetMover>(), nullptr);
+    EXPECT_FLOAT_EQ(target->localScale().x, 0.75f);
+    EXPECT_GE(std::abs(match().currentWindStrength), 2.0f);
+    EXPECT_TRUE(shown("phaseInfo"));
+    EXPECT_TRUE(shown("scoreboardFriend"));
+
+    game::GameControl::Instance()->ExitToTitle();
+    waitFor(game::kTitleSceneName, "title");
+    EXPECT_EQ(flow(), "title");
 }
 
 TEST_F(TitleFlow, ALoadedCloudSaveOpensTheTitleAgain) {
