@@ -186,15 +186,23 @@ TEST_F(DuelRound, ARivalArrowThatIsNotMadeOrNeverLandsIsAMissAndTheDuelGoesOn) {
         if (level == eng::log::Level::Warning) warnings.emplace_back(text);
     })};
     playDuel(0, 0);
+    // First a rival's arrow that lands: it stays in the field whatever comes after.
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    shoot();
+    ASSERT_TRUE(untilStory("rivalAim")) << story();
+    ASSERT_TRUE(until([&] { return story() == "waitForAim"; }, 20)) << story();
+    eng::Ref<eng::GameObject> landed = control->arrowList.back();
+    ASSERT_NE(landed.get(), nullptr);
+
     const char* arrows[] = {"templates/shooting/noSuchArrow.json", "templates/shooting/hitPtc2.json"};
-    for (int shot = 0; shot < 2; ++shot) {
-        SCOPED_TRACE(arrows[shot]);
-        control->rivalArrowTemplate = arrows[shot];
+    for (int shot = 1; shot < 3; ++shot) {
+        SCOPED_TRACE(arrows[shot - 1]);
+        control->rivalArrowTemplate = arrows[shot - 1];
         warnings.clear();
         ASSERT_TRUE(untilStory("waitForAim")) << story();
         shoot();
         ASSERT_TRUE(untilStory("rivalAim")) << story();
-        ASSERT_TRUE(until([&] { return story() == "waitForAim"; }, 20)) << story();
+        ASSERT_TRUE(until([&] { return story() == "waitForAim" || story() == "setEnd"; }, 20)) << story();
         EXPECT_EQ(match().rivalData.GetScore(shot, 12), 0);
         EXPECT_EQ(labelOf("scoreboardDualRival", "Shot" + std::to_string(shot)), "0");
         EXPECT_GT(match().playerData.GetScore(shot, 12), 0) << "the player's arrow keeps its score";
@@ -204,6 +212,7 @@ TEST_F(DuelRound, ARivalArrowThatIsNotMadeOrNeverLandsIsAMissAndTheDuelGoesOn) {
         EXPECT_TRUE(told);
     }
     EXPECT_EQ(control->arrowList.back().get(), nullptr) << "the arrow that never landed is taken away";
+    EXPECT_NE(landed.get(), nullptr) << "the one that landed stays";
 }
 
 // Back while aiming in a duel opens the duel's own pause panel and takes the aim back.

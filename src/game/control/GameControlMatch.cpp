@@ -152,6 +152,7 @@ void GameControl::EliteGameContinue() {
 }
 
 void GameControl::FireRivalShot() {
+    rivalArrow_ = nullptr;  // an arrow of an earlier shot has landed and stays
     DataClass* data = DataClass::Instance();
     const TargetControl* target = TargetControl::Instance();
     if (!data) return;  // no match to score
