@@ -115,6 +115,12 @@ TEST_F(TitleFlow, SingleSeasonOneRoundOneLoadsTheMatchAndLeavingItBringsTheTitle
     EXPECT_EQ(flow(), "singleRounds");
     EXPECT_EQ(match().currentSeasonNum(), 0);
     tapFirstButtonOf("singleRounds");
+    EXPECT_EQ(flow(), "singleRoundInfo");
+    EXPECT_FALSE(shown("singleRounds"));
+    ASSERT_TRUE(shown("roundInfo_single")) << "the round's panel before the match";
+    EXPECT_EQ(eng::GameObject::Find("roundInfo_single")->transform().Find("Panel/Round")->gameObject()
+                  .GetComponent<eng::Text>()->text, "1");
+    tapOn("roundInfo_single", "Panel/Start");
     EXPECT_EQ(flow(), "singleGame");
     EXPECT_EQ(match().gameMode, game::VelaGameMode::single);
     EXPECT_EQ(match().currentSeasonNum(), 0);
@@ -142,10 +148,11 @@ struct Route {
 
 TEST_F(TitleFlow, EveryModeHasItsWayIntoTheMatch) {
     const Route routes[] = {
-        {"duel", {{"selectMode", "Duel"}, {"duelSeasons", ""}, {"duelRounds", ""}},
-         {"duelSeasons", "duelRounds", "dualGame"}, game::VelaGameMode::dual},
-        {"hunting", {{"selectMode", "Hunting"}, {"huntingSeasons", ""}, {"huntingRounds", ""}},
-         {"huntingSeasons", "huntingRounds", "huntingGame"}, game::VelaGameMode::hunting},
+        {"duel", {{"selectMode", "Duel"}, {"duelSeasons", ""}, {"duelRounds", ""}, {"roundInfo_duel", "Panel/Start"}},
+         {"duelSeasons", "duelRounds", "duelRoundInfo", "dualGame"}, game::VelaGameMode::dual},
+        {"hunting",
+         {{"selectMode", "Hunting"}, {"huntingSeasons", ""}, {"huntingRounds", ""}, {"roundInfo_hunting", "Panel/Start"}},
+         {"huntingSeasons", "huntingRounds", "huntingRoundInfo", "huntingGame"}, game::VelaGameMode::hunting},
         {"friend", {{"selectMode", "Friend"}, {"friendSelect", "Players3"}, {"friendEnv", "Start"}},
          {"friendSelect", "friendEnv", "friendGame"}, game::VelaGameMode::friend_},
         {"elite", {{"selectMode", "EliteTarget"}, {"eliteStart", "Start"}}, {"eliteStart", "eliteGame"},
@@ -196,6 +203,7 @@ TEST_F(TitleFlow, EveryWayOutOfTheMatchReachesTheControllerMachine) {
     for (const auto& [what, leave] : ways) {
         toSingleRounds();
         tapFirstButtonOf("singleRounds");
+        tapOn("roundInfo_single", "Panel/Start");
         waitFor(kMatchScene, "singleGame");
         ASSERT_EQ(activeScene(), kMatchScene) << what;
         leave();
@@ -209,6 +217,18 @@ TEST_F(TitleFlow, EveryWayOutOfTheMatchReachesTheControllerMachine) {
 TEST_F(TitleFlow, BackButtonsAndTheBackKeyWalkTheChoicesBack) {
     toSingleRounds();
     ASSERT_EQ(flow(), "singleRounds");
+    // The round's panel goes back to the round list by its button and by the key.
+    for (const bool key : {false, true}) {
+        tapFirstButtonOf("singleRounds");
+        ASSERT_EQ(flow(), "singleRoundInfo");
+        if (key)
+            pressBack();
+        else
+            tapOn("roundInfo_single", "Panel/Back");
+        EXPECT_EQ(flow(), "singleRounds") << (key ? "the key" : "the button");
+        EXPECT_TRUE(shown("singleRounds"));
+        EXPECT_FALSE(shown("roundInfo_single"));
+    }
     tapOn("singleRounds", "Back");
     EXPECT_EQ(flow(), "singleSeasons");
     EXPECT_TRUE(shown("singleSeasons"));
