@@ -9,6 +9,7 @@
 #include "game/screens/FriendFieldSlot.h"
 #include "game/screens/FriendModeSelect.h"
 #include "game/screens/MissionSlot.h"
+#include "game/screens/Option.h"
 #include "game/screens/PhaseInfo.h"
 #include "game/screens/RoundButtons.h"
 #include "game/screens/RoundInfoPanels.h"
@@ -41,7 +42,7 @@ void registerSelectionTypes() {
                        DuelRoundBestScore, HuntingRoundBestScore, SingleSeasonInfo, RoundEliteGameInfo,
                        PlayerIconSlot, RivalIconSlot, MissionSlot>();
     eng::registerTypes<FriendModeSelect, FriendNumUI, FriendFieldSlot, FieldChooser, FriendEnvSelect,
-                       EliteTargetStartInfoUI, PhaseInfo>();
+                       EliteTargetStartInfoUI, PhaseInfo, Option>();
 }
 
 }  // namespace game

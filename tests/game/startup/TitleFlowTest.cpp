@@ -1,10 +1,12 @@
 // The application flow end to end: the start scene's start button brings in the title scene, and
 // taps on the real screens walk the controller machine from the title through the mode, season
 // and round choices into the match scene and back; the back key and the back buttons walk the
-// choices back the way they came. The title menu's free coins and the enlarger offer work there.
+// choices back the way they came. The title menu's free coins, the enlarger offer and the options
+// with the cloud save work there.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,13 +17,16 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
+#include "game/content/Localization.h"
 #include "game/control/GameControl.h"
 #include "engine/ui/Text.h"
 #include "game/match/DataClass.h"
 #include "game/offers/RewardAdsCoins.h"
 #include "game/profile/EnlargerTimerGauge.h"
+#include "game/profile/SettingData.h"
 #include "game/profile/UserData.h"
 #include "game/resources/SceneObjectProvider.h"
+#include "game/saves/CloudProfile.h"
 #include "game/screens/PauseUI.h"
 #include "game/screens/ScreenParts.h"
 #include "game/startup/StartupTypes.h"
@@ -340,6 +345,55 @@ TEST_F(TitleFlow, TheEnlargerOfferOpensFromTheRoundPanelAndTheGaugeOverTheTitle)
     EXPECT_FALSE(offer.activeSelf());
     EXPECT_FALSE(game::GameControl::Instance()->exitMenuIsPop) << "the offer took the key";
     EXPECT_EQ(flow(), "title");
+}
+
+// The options open over the title menu and keep their changes when closed; their cloud button
+// leads to the save and load panel, whose load replaces the profile and opens the title again.
+TEST_F(TitleFlow, TheOptionsSaveTheirChangesAndLeadToTheCloudLoad) {
+    game::SettingData& prefs = *game::SettingData::Instance();
+    ASSERT_GT(prefs.musicVolume, 0);
+    tapOn("titleMenu", "Options");
+    ASSERT_TRUE(shown("option"));
+    eng::GameObject& option = *eng::GameObject::Find("option");
+    EXPECT_TRUE(option.transform().Find("Panel/Music/Check")->gameObject().activeSelf());
+    tapOn("option", "Panel/Music");
+    EXPECT_EQ(prefs.musicVolume, 0);
+    EXPECT_FALSE(option.transform().Find("Panel/Music/Check")->gameObject().activeSelf());
+    const std::string language = prefs.language;
+    tapOn("option", "Panel/Language");
+    EXPECT_NE(prefs.language, language);
+    EXPECT_EQ(game::Localization::shared().language(), prefs.language);
+    tapOn("option", "Panel/Language");  // on to the next one, which is kept
+    const std::string chosen = prefs.language;
+    const float sensitive = prefs.sensitive;
+    tapOn("option", "Panel/SensitiveUp");
+    EXPECT_NEAR(prefs.sensitive, std::min(1.0f, sensitive + 0.1f), 1e-5f);
+    pressBack();
+    seconds(1);
+    EXPECT_FALSE(shown("option")) << "the back key closes the options";
+    EXPECT_EQ(flow(), "title");
+    EXPECT_FALSE(game::GameControl::Instance()->exitMenuIsPop);
+    EXPECT_EQ(settings->getFloat("musicVolume", 1), 0) << "saved when closed";
+    EXPECT_EQ(settings->getString("language", ""), chosen);
+
+    games.signedIn = true;
+    tapOn("titleMenu", "Options");
+    seconds(0.5f);
+    tapOn("option", "Panel/SaveLoad");
+    seconds(1);
+    ASSERT_TRUE(shown("saveLoad"));
+    EXPECT_FALSE(shown("option"));
+    auto other = std::make_shared<game::UserData>();
+    other->CoinNum(55);
+    other->totalPlayTime = 3600;
+    games.savedGames["save1"] = {game::CloudProfile::Write(other), "Coin : 55", 3600};
+    games.pickerChoice = eng::SavedGameSlot{"save1", "Coin : 55", 3600};
+    tapOn("saveLoad", "Panel/Load");
+    seconds(1);
+    EXPECT_EQ(game::DataClass::Instance()->userData()->CoinNum(), 55);
+    EXPECT_FALSE(shown("saveLoad"));
+    EXPECT_EQ(flow(), "title");
+    EXPECT_TRUE(shown("titleMenu"));
 }
 
 }  // namespace
