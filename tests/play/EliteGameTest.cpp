@@ -122,6 +122,7 @@ TEST_F(EliteGame, GoodShotsScoreAMissIsContinuedOnceAndTheSecondEndsTheGame) {
     EXPECT_EQ(profile().CoinNum(), coinsBefore - continueCost);
     EXPECT_EQ(match().EliteTargetScore(), tally.score);
     EXPECT_EQ(match().currentTarget->gameObject().GetComponent<game::TargetMover>(), nullptr);
+    EXPECT_TRUE(named("scoreboardEliteTarget").transform().Find("SecondGame")->gameObject().activeSelf());
     seconds(1);
     EXPECT_EQ(continueOffer(), nullptr);
 
