@@ -1,7 +1,8 @@
 // An elite game played in the match scene by a finger on the screen: good shots build the combo
 // and the score with the speed of each shot, the first miss opens the continue offer, the paid
 // continue shoots on with the score kept, the second miss ends the game on its result screen and
-// the profile keeps the scores and the ring coins; the elite bar's pause panel leaves the match.
+// the profile keeps the scores and the ring coins, the daily rank panel follows the best; the elite
+// bar's pause panel leaves the match.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "MatchFixture.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -18,6 +20,7 @@
 #include "game/match/ScoreData.h"
 #include "game/offers/EliteContinueDlg.h"
 #include "game/profile/UserData.h"
+#include "game/rank/RankRows.h"
 #include "game/shooting/TargetMover.h"
 
 namespace play_test {
@@ -74,6 +77,10 @@ protected:
         eng::Text* text = label ? label->gameObject().GetComponent<eng::Text>() : nullptr;
         return text ? text->text : "<no label " + child + ">";
     }
+    std::string playerRankScore() const {
+        auto* row = named("rankUI").transform().Find("Shown/Row2")->gameObject().GetComponent<game::DailyRankSlot>();
+        return row && row->scoreText ? row->scoreText->text : "<no player row>";
+    }
     game::EliteContinueDlg* continueOffer() const {
         auto* offer = eng::FindObjectOfType<game::EliteContinueDlg>();
         return offer && offer->gameObject().activeInHierarchy() ? offer : nullptr;
@@ -104,6 +111,10 @@ TEST_F(EliteGame, GoodShotsScoreAMissIsContinuedOnceAndTheSecondEndsTheGame) {
         EXPECT_EQ(boardLabel("Shot"), std::to_string(shot + 2));
     }
     EXPECT_EQ(tally.combo, 4) << "centre shots build the combo";
+    // The daily rank panel stands beside the game, the player's row at the new daily best.
+    ASSERT_TRUE(named("rankUI").activeSelf());
+    seconds(0.5f);
+    EXPECT_EQ(playerRankScore().rfind(eng::format::number(tally.score, "N0") + "<", 0), 0u) << playerRankScore();
     EXPECT_EQ(match().PlayerRemainArrow(), 2000000000) << "no arrow is ever spent";
 
     // The fifth target moves; shot well wide of it, it is a miss, and the offer comes up.
@@ -134,6 +145,7 @@ TEST_F(EliteGame, GoodShotsScoreAMissIsContinuedOnceAndTheSecondEndsTheGame) {
     EXPECT_EQ(continueOffer(), nullptr);
     EXPECT_TRUE(named("resultEliteTarget").activeSelf());
     EXPECT_FALSE(named("scoreboardEliteTarget").activeSelf());
+    EXPECT_FALSE(named("rankUI").activeSelf());
     const auto& elite = profile().eliteTargetGameData;
     EXPECT_EQ(elite.BestScore(), tally.score);
     EXPECT_EQ(elite.DailyBestScore(), tally.score);
