@@ -21,6 +21,7 @@
 #include "game/offers/EliteContinueDlg.h"
 #include "game/profile/UserData.h"
 #include "game/rank/RankRows.h"
+#include "game/screens/EliteScoreboard.h"
 #include "game/shooting/TargetMover.h"
 
 namespace play_test {
@@ -69,6 +70,17 @@ protected:
         EXPECT_EQ(match().EliteTargetScore(), tally.score) << "a shot worth " << ring;
         EXPECT_EQ(match().EliteTargetCombo(), tally.combo);
         EXPECT_EQ(boardLabel("Score"), std::to_string(tally.score));
+        // The newest slot of the board shows what the shot earned.
+        const auto& slots =
+            named("scoreboardEliteTarget").GetComponent<game::ScoreboardEliteTarget>()->scoreSlot;
+        const game::ScoreEliteSlot* newest =
+            slots.at(static_cast<std::size_t>(match().currentShotCount) % slots.size()).get();
+        if (ring >= 9) {
+            EXPECT_EQ(newest->scoreText->text, "+" + std::to_string(points));
+        }
+        if (tally.combo > 0) {
+            EXPECT_EQ(boardLabel("Combo/Count"), std::to_string(tally.combo));
+        }
         return points;
     }
     // A label of the elite board itself (its shot slots have labels of the same names).
@@ -78,7 +90,8 @@ protected:
         return text ? text->text : "<no label " + child + ">";
     }
     std::string playerRankScore() const {
-        auto* row = named("rankUI").transform().Find("Shown/Row2")->gameObject().GetComponent<game::DailyRankSlot>();
+        auto* row =
+            named("rankUI").transform().Find("Shown/Row2")->gameObject().GetComponent<game::DailyRankSlot>();
         return row && row->scoreText ? row->scoreText->text : "<no player row>";
     }
     game::EliteContinueDlg* continueOffer() const {
@@ -114,7 +127,8 @@ TEST_F(EliteGame, GoodShotsScoreAMissIsContinuedOnceAndTheSecondEndsTheGame) {
     // The daily rank panel stands beside the game, the player's row at the new daily best.
     ASSERT_TRUE(named("rankUI").activeSelf());
     seconds(0.5f);
-    EXPECT_EQ(playerRankScore().rfind(eng::format::number(tally.score, "N0") + "<", 0), 0u) << playerRankScore();
+    EXPECT_EQ(playerRankScore().rfind(eng::format::number(tally.score, "N0") + "<", 0), 0u)
+        << playerRankScore();
     EXPECT_EQ(match().PlayerRemainArrow(), 2000000000) << "no arrow is ever spent";
 
     // The fifth target moves; shot well wide of it, it is a miss, and the offer comes up.
