@@ -174,6 +174,18 @@ TEST_F(EliteGame, GoodShotsScoreAMissIsContinuedOnceAndTheSecondEndsTheGame) {
     EXPECT_EQ(flow(), "title");
 }
 
+TEST_F(EliteGame, AContinueLeftToRunOutEndsTheGameAtTheFirstMiss) {
+    const int coinsBefore = profile().CoinNum();
+    EXPECT_EQ(shootAndScore({1.5f, 0}), 0);
+    ASSERT_EQ(story(), "continue-elite");
+    ASSERT_NE(continueOffer(), nullptr);
+    ASSERT_TRUE(untilStory("gameOver-elite", 10)) << story();
+    seconds(1);
+    EXPECT_EQ(continueOffer(), nullptr);
+    EXPECT_TRUE(named("resultEliteTarget").activeSelf());
+    EXPECT_EQ(profile().CoinNum(), coinsBefore + tally.rings) << "nothing paid for a continue not taken";
+}
+
 TEST_F(EliteGame, TheEliteBarsBackKeyOpensTheElitePauseWhoseExitLeavesTheMatch) {
     pressBack();
     frames(2);
