@@ -1,7 +1,6 @@
 // The match is played on its season's field: the round's start fills the field's anchor with
 // the background's scenery and lights the scene with its ambient colour and lightmap, while the
-// field keeps the ground the arrows land on. Friend and elite matches use the profile's field, and
-// a friend game opens on it.
+// field keeps the ground the arrows land on. Friend and elite games open on the profile's field.
 
 #include <gtest/gtest.h>
 
@@ -104,16 +103,35 @@ TEST_F(FieldChoice, FriendAndEliteMatchesUseTheProfilesFieldAndSeasonsTheirOwn) 
         match().gameMode = c.mode;
         EXPECT_EQ(game::GameControl::CurrentBgId(), c.bgId) << static_cast<int>(c.mode);
     }
+}
 
-    // A friend game opens on the chosen field.
+// Friend and elite games open on the field the player chose.
+struct Chosen {
+    game::VelaGameMode mode;
+    const char* waitsIn;
+};
+
+class ChosenField : public Match, public ::testing::WithParamInterface<Chosen> {};
+
+TEST_P(ChosenField, TheGameOpensOnTheProfilesField) {
+    game::UserData& profile = *game::DataClass::Instance()->userData();
+    profile.friendGameData.bgId = "bg04";
+    profile.eliteTargetGameData.bgId = "bg04";
     match().friendVsType = 0;
-    enterMatch(game::VelaGameMode::friend_);
-    ASSERT_TRUE(untilStory("turn-friend")) << story();
+    enterMatch(GetParam().mode);
+    ASSERT_TRUE(untilStory(GetParam().waitsIn)) << story();
     const eng::GameObject* anchor = eng::GameObject::FindWithTag(game::BGOriginalData::kAnchorTag);
     ASSERT_NE(anchor, nullptr);
     ASSERT_EQ(anchor->transform().childCount(), 1u);
     EXPECT_EQ(anchor->transform().GetChild(0).gameObject().name(), "bg04(clone)");
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ChosenField,
+                         ::testing::Values(Chosen{game::VelaGameMode::friend_, "turn-friend"},
+                                           Chosen{game::VelaGameMode::elite, "waitForAim"}),
+                         [](const ::testing::TestParamInfo<Chosen>& info) {
+                             return std::string(info.param.mode == game::VelaGameMode::elite ? "Elite" : "Friend");
+                         });
 
 }  // namespace
 }  // namespace play_test

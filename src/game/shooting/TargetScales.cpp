@@ -21,14 +21,15 @@ void setUniformScale(eng::Component& c, float s) {
 
 void TargetScalePerDist::UpdateTargetScale() {
     DataClass* data = DataClass::Instance();
-    if (!data) return;
+    // The elite game sizes the same target by its shot count instead.
+    if (!data || data->gameData.gameMode == VelaGameMode::elite) return;
     const float bonus = data->IsEnlargerBonusTime() ? VelaConst::enlargetScale : 1.0f;
     setUniformScale(*this, data->appData.targetScalePerDist.evaluate(transform().position().z) * bonus);
 }
 
 void TargetScalePerShotCount::UpdateTargetScale() {
     DataClass* data = DataClass::Instance();
-    if (!data) return;
+    if (!data || data->gameData.gameMode != VelaGameMode::elite) return;
     const float shots = static_cast<float>(static_cast<int>(data->gameData.currentShotCount));
     setUniformScale(*this, data->appData.eliteTargetScalePerShotCount.evaluate(shots) * standardScale);
 }
