@@ -125,7 +125,7 @@ TEST_F(TitleSlots, TheRetryButtonAndTenRoundsPlayedReloadAKnownPlace) {
     run(2);
     ASSERT_TRUE(retryOffered(3));
     service.signedIn = true;
-    tap({-390 + 3 * 210, -280 - 36});
+    tap({-315 + 3 * 210, -280 - 36});
     EXPECT_TRUE(loading(3));
     run(2);
     EXPECT_EQ(shown(3), "7th");
