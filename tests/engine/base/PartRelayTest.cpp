@@ -41,13 +41,14 @@ TEST(PartRelay, TheConsumerSeesEveryPartInOrderBeforeFinishReturns) {
     }
     // Relays of several threads at once take turns on the worker.
     std::vector<std::thread> threads;
-    std::vector<bool> right(4);
+    // Not vector<bool>: its elements share words, so the threads' writes would race.
+    std::vector<int> right(4, 0);
     for (std::size_t t = 0; t < right.size(); ++t)
         threads.emplace_back([&right, t] { right[t] = relayNumberedParts(150) == numberedParts(150); });
     for (auto& thread : threads)
         thread.join();
-    for (bool r : right)
-        EXPECT_TRUE(r);
+    for (int r : right)
+        EXPECT_EQ(r, 1);
 }
 
 TEST(PartRelay, AConsumerFailureReachesFinishAndStopsTheParts) {
