@@ -159,6 +159,39 @@ TEST_F(Targets, AnimalProvidersTakeTheNextAnimalForEachShotAndFriendGamesOnlyWhe
     EXPECT_EQ(friends.GetTargetTemplate()->name(), "Deer");
 }
 
+// The field holds a provider of each kind, and the one of the mode the match is in places the
+// targets, whichever scene held the provider before.
+TEST_F(Targets, TheMatchsModeChoosesItsProviderAnimalsForHuntingAndForFriendGamesThatAskForThem) {
+    struct Case {
+        VelaGameMode mode;
+        int targetType;
+        const char* placed;
+    };
+    const Case cases[] = {
+        {VelaGameMode::hunting, 0, "Stag(clone)"},   {VelaGameMode::friend_, 1, "Stag(clone)"},
+        {VelaGameMode::friend_, 0, "Target(clone)"}, {VelaGameMode::single, 1, "Target(clone)"},
+        {VelaGameMode::hunting, 0, "Stag(clone)"},
+    };
+    g->SelectHuntingSeason(0);
+    g->SelectHuntingRound(0);
+    for (const Case& c : cases) {
+        g->gameMode = c.mode;
+        data->userData()->friendGameData.targetType = c.targetType;
+        engine.scenes().LoadScene("Field");
+        run(0.02f);
+        g->currentShotCount = 0;
+        provider().TargetReset();
+        run(0.02f);
+        EXPECT_EQ(target().gameObject().name(), c.placed) << static_cast<int>(c.mode) << " " << c.targetType;
+        const bool animal = target().gameObject().GetComponentInChildren<game::TargetAnimalControl>() != nullptr;
+        EXPECT_EQ(animal, std::string(c.placed) != "Target(clone)") << static_cast<int>(c.mode);
+    }
+    g->currentShotCount = 1;  // hunting again: the next shot meets the next animal
+    provider().TargetReset();
+    run(0.02f);
+    EXPECT_EQ(target().gameObject().name(), "Boar(clone)");
+}
+
 TEST(TargetPosition, ATargetThatPlacesItselfStandsBySeasonAndRound) {
     game::TargetPosition p;
     EXPECT_FLOAT_EQ(p.DistanceFor(true, 0, 2), 36);
