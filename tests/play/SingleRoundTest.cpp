@@ -196,9 +196,9 @@ TEST_F(SingleRound, TheBackKeyOnTheResultScreenLeavesTheMatchRatherThanPausing) 
     expectBackKeyLeavesTheMatch();
 }
 
-// The shot cycle plays single rounds and duels only so far: another mode goes back to the title.
+// The shot cycle does not play elite games yet: they go back to the title.
 TEST_F(SingleRound, AModeItDoesNotPlayYetGoesBackToTheTitle) {
-    enterMatch(game::VelaGameMode::hunting);
+    enterMatch(game::VelaGameMode::elite);
     EXPECT_EQ(story(), "leave");
     EXPECT_EQ(flow(), "title");
 }
