@@ -1,8 +1,8 @@
 // A hunting round played in the match scene by a finger on the screen: a new animal stands for
 // every shot, arrows in its vitals clear the bullseye mission and the round, which levels up and
 // offers the next round on the hunting result; misses fail it; a moving animal walks until the
-// arrow leaves and stands still from then on; the fifth round is a bonus round of cans whose next
-// button leads on to the next hunting round.
+// arrow leaves and stands still from then on; out of arrows, one more arrow is offered; the fifth
+// round is a bonus round of cans whose next button leads on to the next hunting round.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +111,32 @@ TEST_F(HuntingRound, TheBackKeyMidAimOpensTheHuntingPauseAndARoundOfMissesFailsW
     EXPECT_FALSE(records().roundInfo[1].isUnlock);
     EXPECT_THROW(tapButton("resultHunting", "Next"), std::logic_error) << "no next round is offered";
     expectBackKeyLeavesTheMatch();
+}
+
+TEST_F(HuntingRound, OutOfArrowsOneMoreArrowShootsOnAtTheNextAnimalAndDeclinedEndsTheGame) {
+    playHunting(0, 0);
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    game::DataClass::Instance()->userData()->CoinNum(5000);
+    match().PlayerRemainArrow(1);  // the last arrow, with the round's shots still to come
+
+    shoot({3, 0}, 0);  // a miss gives no arrow back
+    ASSERT_TRUE(untilStory("oneMoreArrow-hunting")) << story();
+    seconds(0.5f);  // the offer's opening clip
+    tapButton("oneMoreArrow", "Pay");
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    EXPECT_EQ(match().PlayerRemainArrow(), 1);
+    EXPECT_EQ(animal(), "Boar(clone)") << "the bought arrow meets the next animal";
+    seconds(1);  // the offer's closing clip
+    EXPECT_FALSE(named("oneMoreArrow").activeSelf());
+
+    shoot({3, 0}, 0);
+    ASSERT_TRUE(untilStory("oneMoreArrow-hunting")) << story();
+    seconds(0.5f);
+    tapButton("oneMoreArrow", "Decline");
+    ASSERT_TRUE(untilStory("roundResult-hunting")) << story();
+    EXPECT_TRUE(named("gameOverSingle").activeSelf());
+    EXPECT_FALSE(named("resultHunting").activeSelf());
+    EXPECT_EQ(records().roundInfo[0].clearCount, 0);
 }
 
 TEST_F(HuntingRound, AMovingAnimalWalksWithItsHeadingAheadAndFreezesWhenTheArrowLeaves) {
