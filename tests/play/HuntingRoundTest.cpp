@@ -177,8 +177,8 @@ TEST_F(HuntingRound, AMovingAnimalWalksWithItsHeadingAheadAndFreezesWhenTheArrow
     const float clock = walker->currentTime;
     const glm::vec3 released = walker->moveAnchor->position();
     const glm::vec3 facing = walker->moveAnchor->localEulerAngles();
-    // The shot's end, the last moment this animal stands before the next shot's comes.
-    ASSERT_TRUE(untilStory("shotEnd")) << story();
+    // The shot's end, before the next shot's animal takes this one's place.
+    ASSERT_TRUE(until([&] { return story() != "shot" && story() != "hitView"; })) << story();
     EXPECT_EQ(walker->moveAnchor->position(), released) << "still from the release on";
     EXPECT_EQ(walker->moveAnchor->localEulerAngles(), facing);
     EXPECT_EQ(walker->currentTime, clock) << "its pattern's clock stopped too";

@@ -196,12 +196,5 @@ TEST_F(SingleRound, TheBackKeyOnTheResultScreenLeavesTheMatchRatherThanPausing) 
     expectBackKeyLeavesTheMatch();
 }
 
-// The shot cycle does not play elite games yet: they go back to the title.
-TEST_F(SingleRound, AModeItDoesNotPlayYetGoesBackToTheTitle) {
-    enterMatch(game::VelaGameMode::elite);
-    EXPECT_EQ(story(), "leave");
-    EXPECT_EQ(flow(), "title");
-}
-
 }  // namespace
 }  // namespace play_test

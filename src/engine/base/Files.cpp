@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
@@ -118,32 +119,6 @@ int openSpare(const fs::path& file, fs::path& tmp) {
     return fd;
 }
 
-// The temporary file holding `bytes`, its data synced and closed; nothing is left on failure.
-Result<fs::path> writeTemporary(const fs::path& file, ByteView bytes, bool reuseSpare) {
-    fs::path tmp;
-    int opened = reuseSpare ? openSpare(file, tmp) : -1;
-    if (opened < 0) opened = createTemporary(file, tmp);
-    Fd fd(opened);
-    if (fd.get() < 0)
-        return systemError("create temporary file in",
-                           file.parent_path().empty() ? fs::path(".") : file.parent_path());
-    auto fail = [&tmp](Error error) {
-        ::unlink(tmp.c_str());
-        return error;
-    };
-    // A replaced file keeps its permissions (a private save stays private).
-    struct stat old {};
-    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
-    if (!writeFully(fd.get(), bytes)) return fail(systemError("write", tmp));
-    // A spare may have been longer.
-    if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
-        return fail(systemError("truncate", tmp));
-    // The data and the size; the rest of the inode (times) need not reach the disk first.
-    if (::fdatasync(fd.get()) != 0) return fail(systemError("sync", tmp));
-    if (!fd.close()) return fail(systemError("close", tmp));
-    return tmp;
-}
-
 // Swaps the two names in one step; false with errno set when the system cannot.
 bool exchange(const fs::path& a, const fs::path& b) {
 #ifdef RENAME_EXCHANGE
@@ -195,21 +170,21 @@ Result<void> putInPlace(const fs::path& tmp, const fs::path& file, const fs::pat
     return {};
 }
 
-Result<void> replace(const fs::path& file, ByteView bytes, const fs::path* backup) {
+// Why `file` and `backup` cannot be written, or empty.
+std::string badNames(const fs::path& file, const fs::path* backup) {
     if (file.filename().empty() || file.filename() == "." || file.filename() == "..")
-        return Error{"write " + file.string() + ": not a file name"};
+        return "write " + file.string() + ": not a file name";
     if (backup &&
         (backup->filename().empty() || backup->parent_path() != file.parent_path() || *backup == file))
-        return Error{"write " + file.string() + ": the backup " + backup->string() +
-                     " must be another file of the same folder"};
-    auto tmp = writeTemporary(file, bytes, backup != nullptr);
-    if (!tmp) return Error{tmp.error()};
-    if (auto placed = putInPlace(tmp.value(), file, backup); !placed) {
-        ::unlink(tmp.value().c_str());
-        return placed;
-    }
-    if (backup && isRegular(tmp.value())) spares()[file] = tmp.value();
-    return syncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+        return "write " + file.string() + ": the backup " + backup->string() +
+               " must be another file of the same folder";
+    return {};
+}
+
+Result<void> replace(const fs::path& file, ByteView bytes, const fs::path* backup) {
+    AtomicWrite write = backup ? AtomicWrite(file, *backup) : AtomicWrite(file);
+    write.append(bytes);
+    return write.commit();
 }
 
 // "<pid>-<n>" after the prefix, and the pid.
@@ -274,6 +249,86 @@ Result<Bytes> readAll(const fs::path& file, std::size_t maxBytes) {
         out.insert(out.end(), chunk, chunk + n);
     }
     return out;
+}
+
+AtomicWrite::AtomicWrite(const fs::path& file) : file_(file) {
+    if (auto bad = badNames(file, nullptr); !bad.empty()) error_ = Error{bad};
+}
+
+AtomicWrite::AtomicWrite(const fs::path& file, const fs::path& backup) : file_(file), backup_(backup) {
+    if (auto bad = badNames(file, &backup); !bad.empty()) error_ = Error{bad};
+}
+
+AtomicWrite::AtomicWrite(AtomicWrite&& other) noexcept
+    : file_(std::move(other.file_)),
+      backup_(std::move(other.backup_)),
+      tmp_(std::move(other.tmp_)),
+      fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      error_(std::move(other.error_)),
+      done_(std::exchange(other.done_, true)) {}
+
+AtomicWrite::~AtomicWrite() {
+    if (done_) return;
+    if (fd_ >= 0) ::close(fd_);
+    if (!tmp_.empty()) ::unlink(tmp_.c_str());
+}
+
+bool AtomicWrite::fail(Error error) {
+    if (!error_) error_ = std::move(error);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!tmp_.empty()) ::unlink(tmp_.c_str());
+    tmp_.clear();
+    return false;
+}
+
+bool AtomicWrite::open() {
+    if (error_ || done_) return false;
+    if (fd_ >= 0) return true;
+    int opened = backup_ ? openSpare(file_, tmp_) : -1;
+    if (opened < 0) opened = createTemporary(file_, tmp_);
+    if (opened < 0) {
+        tmp_.clear();
+        return fail(systemError("create temporary file in",
+                                file_.parent_path().empty() ? fs::path(".") : file_.parent_path()));
+    }
+    fd_ = opened;
+    // A replaced file keeps its permissions (a private save stays private).
+    struct stat old {};
+    if (::stat(file_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd_, old.st_mode & 07777);
+    return true;
+}
+
+void AtomicWrite::append(ByteView part) {
+    if (!open()) return;
+    if (!writeFully(fd_, part)) {
+        fail(systemError("write", tmp_));
+        return;
+    }
+    size_ += part.size();
+}
+
+Result<void> AtomicWrite::commit() {
+    if (done_) return Error{"write " + file_.string() + ": already committed"};
+    if (!open()) {
+        done_ = true;
+        return *error_;
+    }
+    // A spare may have been longer.
+    if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0) fail(systemError("truncate", tmp_));
+    // The data and the size; the rest of the inode (times) need not reach the disk first.
+    else if (::fdatasync(fd_) != 0) fail(systemError("sync", tmp_));
+    else if (::close(std::exchange(fd_, -1)) != 0) fail(systemError("close", tmp_));
+    done_ = true;
+    if (error_) return *error_;
+    const fs::path* backup = backup_ ? &*backup_ : nullptr;
+    if (auto placed = putInPlace(tmp_, file_, backup); !placed) {
+        ::unlink(tmp_.c_str());
+        return placed;
+    }
+    if (backup && isRegular(tmp_)) spares()[file_] = tmp_;
+    return syncFolder(file_.parent_path().empty() ? fs::path(".") : file_.parent_path());
 }
 
 Result<void> writeAtomic(const fs::path& file, ByteView bytes) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Bytes.h"
@@ -33,6 +34,37 @@ Result<void> writeAtomic(const std::filesystem::path& file, ByteView bytes);
 // succeeded.
 Result<void> writeAtomic(const std::filesystem::path& file, ByteView bytes,
                          const std::filesystem::path& backup);
+
+// A writeAtomic for content that comes in parts: the temporary file is opened by the first part
+// (or the commit) and each part is written to it at once, so the writing overlaps the making of
+// what follows. Nothing replaces the file before commit; an AtomicWrite dropped uncommitted
+// removes its temporary file. The first failure sticks: later parts are ignored and commit
+// reports it, the file left as it was.
+class AtomicWrite {
+public:
+    explicit AtomicWrite(const std::filesystem::path& file);
+    // With the backup kept as writeAtomic's.
+    AtomicWrite(const std::filesystem::path& file, const std::filesystem::path& backup);
+    AtomicWrite(AtomicWrite&& other) noexcept;
+    AtomicWrite& operator=(AtomicWrite&&) = delete;
+    ~AtomicWrite();
+
+    void append(ByteView part);
+    // Syncs the content and puts it in the file's place. Once only.
+    Result<void> commit();
+
+private:
+    bool open();
+    bool fail(Error error);
+
+    std::filesystem::path file_;
+    std::optional<std::filesystem::path> backup_;
+    std::filesystem::path tmp_;
+    int fd_ = -1;
+    std::size_t size_ = 0;
+    std::optional<Error> error_;
+    bool done_ = false;
+};
 
 // Copies `from` over `to` with the same guarantee as writeAtomic.
 Result<void> copyAtomic(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -70,7 +70,21 @@ PartRelay::~PartRelay() {
     close();
 }
 
+void PartRelay::consume(ByteView part) {
+    if (error_) return;
+    try {
+        consume_(part);
+    } catch (...) {
+        error_ = std::current_exception();
+    }
+}
+
 void PartRelay::put(ByteView part) {
+    // Once the worker has come every later part goes to it, so the order holds.
+    if (!claimed_.load(std::memory_order_acquire)) {
+        consume(part);
+        return;
+    }
     Bytes copy(part.begin(), part.end());
     {
         std::lock_guard lock(mutex_);
@@ -92,7 +106,37 @@ void PartRelay::waitFor(const Ready& ready) {
     changed_.wait(lock, ready);
 }
 
-void PartRelay::finish() {
+void PartRelay::giveBack(Bytes part) {
+    {
+        std::lock_guard lock(mutex_);
+        returned_.push_back(std::move(part));
+        returning_.store(true, std::memory_order_release);
+    }
+    changed_.notify_all();
+}
+
+void PartRelay::finish(const std::function<void(ByteView)>& back) {
+    {
+        std::lock_guard lock(mutex_);
+        closed_.store(true, std::memory_order_release);
+    }
+    changed_.notify_all();
+    for (;;) {
+        waitFor([this] {
+            return returning_.load(std::memory_order_acquire) || done_.load(std::memory_order_acquire);
+        });
+        // Done is read before the returns, so a part given back before the end is not missed.
+        bool done = done_.load(std::memory_order_acquire);
+        std::deque<Bytes> parts;
+        {
+            std::lock_guard lock(mutex_);
+            parts.swap(returned_);
+            returning_.store(false, std::memory_order_relaxed);
+        }
+        if (back)
+            for (const Bytes& part : parts) back(part);
+        if (done && parts.empty()) break;
+    }
     close();
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
@@ -109,6 +153,7 @@ void PartRelay::close() {
 }
 
 void PartRelay::drain() {
+    claimed_.store(true, std::memory_order_release);
     for (;;) {
         waitFor([this] {
             return pending_.load(std::memory_order_acquire) || closed_.load(std::memory_order_acquire);
@@ -121,14 +166,8 @@ void PartRelay::drain() {
             parts.swap(queue_);
             pending_.store(false, std::memory_order_relaxed);
         }
-        for (Bytes& part : parts) {
-            if (error_) break;
-            try {
-                consume_(part);
-            } catch (...) {
-                error_ = std::current_exception();
-            }
-        }
+        for (Bytes& part : parts)
+            consume(part);
         if (closed && parts.empty()) break;
     }
     // Told under the lock, and nothing of the relay touched after it: the relay may be gone once

@@ -22,6 +22,22 @@ json heldBow(const Look& bow, const Place& at) {
     return point;
 }
 
+// A closed hand around a vertical grip (local y up, the fingers wrapping towards +z): a palm,
+// four curled fingers whose knuckles make a row, and the thumb over them.
+json fist(const std::string& name, const Look& look, const Place& at) {
+    json hand = group(name, at);
+    const json s = skin(look);
+    add(hand, part("Palm", sphere(0.036f, 14), s, placed({-0.008f, 0, -0.004f}, {0, 0, 0}, {0.85f, 1.25f, 0.8f})));
+    for (int i = 0; i < 4; ++i) {
+        const float y = 0.03f - 0.02f * static_cast<float>(i);
+        const float r = i == 3 ? 0.0085f : 0.0105f;  // the little finger is the thinnest
+        add(hand, rod("Finger", {-0.026f, y, 0.004f}, {-0.004f, y, 0.03f}, r, s, 8));
+        add(hand, rod("Finger Tip", {-0.004f, y, 0.03f}, {0.018f, y - 0.003f, 0.018f}, r * 0.95f, s, 8));
+    }
+    add(hand, rod("Thumb", {0.012f, 0.028f, -0.012f}, {0.026f, 0.042f, 0.022f}, 0.011f, s, 8));
+    return hand;
+}
+
 }  // namespace
 
 json characterModel(const Look& look, const Look& bow) {
@@ -81,8 +97,9 @@ json firstPersonModel(const Look& look, const Look& bow) {
                   cloth(look, "shirtColor")));
     add(arms, rod("Right Arm", {0.32f, -0.62f, 0.25f}, rightHand - glm::vec3(0.01f, 0.01f, 0.04f), 0.05f,
                   cloth(look, "shirtColor")));
-    add(arms, part("Left Hand", sphere(0.045f, 14), skin(look), placed(leftHand, {0, 0, 0}, {1, 1.2f, 1})));
-    add(arms, part("Right Hand", sphere(0.043f, 14), skin(look), placed(rightHand, {0, 0, 0}, {1.1f, 1, 1})));
+    // The bow hand closed round the grip; the drawing hand hooked, its knuckles to the string.
+    add(arms, fist("Left Hand", look, placed(leftHand, {0, 20, -14}, glm::vec3(1.7f))));
+    add(arms, fist("Right Hand", look, placed(rightHand, {0, -60, 80}, glm::vec3(1.5f))));
     add(arms, heldBow(bow, placed(leftHand, {0, 0, -14}, glm::vec3(0.75f))));
     return arms;
 }

@@ -15,6 +15,7 @@
 #include "game/art/IconArt.h"
 #include "game/art/ItemModels.h"
 #include "game/art/PictureArt.h"
+#include "game/art/UiIconArt.h"
 #include "game/content/ItemOptionData.h"
 
 namespace game {
@@ -156,6 +157,8 @@ std::size_t installStandInArt(eng::Resources& resources, const ContentFolder& co
          {ItemOptionType::Range, ItemOptionType::ShakeDecrease, ItemOptionType::WindDecrease,
           ItemOptionType::BullsShot, ItemOptionType::ExtendArrow, ItemOptionType::AimTimeExtend})
         install.option(t);
+    for (const art::UiIcon& icon : art::uiIcons())
+        install.sprite(icon.name, icon.paint);
     return install.count();
 }
 

@@ -99,6 +99,8 @@ public:
     bool IsBonusRound() { return gameData.IsBonusRound(); }
     // The mode as its number, for the scene machine's branch on it (single 0 ... elite 4).
     int GetGameMode() const { return static_cast<int>(gameData.gameMode); }
+    // The arrows the last scored shot gave back, for the machine's pop-up (none that count in a duel).
+    int GetArrowsBack() const { return gameData.gameMode == VelaGameMode::dual ? 0 : gameData.shotArrowsBack; }
     bool IsMoveTargetRound() { return gameData.IsMoveTargetRound(); }
     const TargetMoveStat* GetTargetMoveStat() const { return gameData.GetTargetMoveStat(); }
 

@@ -37,6 +37,7 @@ void describe(eng::TypeBuilder<DataClass>& t) {
     t.method("MissionInit", &DataClass::MissionInit);
     t.method("IsBonusRound", &DataClass::IsBonusRound);
     t.method("GetGameMode", &DataClass::GetGameMode);
+    t.method("GetArrowsBack", &DataClass::GetArrowsBack);
     t.method("IsMoveTargetRound", &DataClass::IsMoveTargetRound);
 
     t.method("JudgeShotResult", &DataClass::JudgeShotResult);

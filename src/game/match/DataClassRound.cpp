@@ -124,8 +124,14 @@ void DataClass::ResetShotEnvData() {
 }
 
 void DataClass::ShotArrow() {
+    // The elite game's arrows are unlimited: its shots are only counted.
+    if (gameData.gameMode == VelaGameMode::elite) {
+        ShotArrowElitTarget();
+        return;
+    }
     gameData.PlayerRemainArrow(gameData.PlayerRemainArrow() - 1);
-    ++gameData.currentShotCount;
+    // A friend game counts completed ends there instead (AllFriendShoted).
+    if (gameData.gameMode != VelaGameMode::friend_) ++gameData.currentShotCount;
 }
 
 void DataClass::EndRound(bool isCleared) {

@@ -110,6 +110,8 @@ public:
     // time ran out.
     float currenHitDistance = 0;
     eng::Protected<int> currentHitScore = 0;  // the last hit on an animal or score target
+    // Arrows the last scored shot gave back (0, 1 or 2), for the pop-up that says so.
+    int shotArrowsBack = 0;
 
     // ---- Properties: each setter stores the value, then raises its event with it
 

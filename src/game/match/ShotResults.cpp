@@ -42,12 +42,14 @@ void addCoins(GameData& g, long long coins) {
 }
 
 void giveArrowsBack(GameData& g, int arrows) {
+    g.shotArrowsBack = arrows;
     g.PlayerRemainArrow(g.PlayerRemainArrow() + arrows);
 }
 
 }  // namespace
 
 void ShotResult(DataClass& data) {
+    data.gameData.shotArrowsBack = 0;
     switch (data.gameData.gameMode) {
         case VelaGameMode::single:
         case VelaGameMode::dual:

@@ -49,16 +49,21 @@ eng::Bytes FileCipher::decrypt(eng::ByteView sealed) const {
     return std::move(plain).value();
 }
 
-eng::Bytes FileCipher::sealWritten(const std::function<void(const eng::StreamPart&)>& write) const {
+void FileCipher::sealWritten(const std::function<void(const eng::StreamPart&)>& write,
+                             const eng::StreamPart& sealedPart) const {
     auto des = eng::crypto::DesCbcEncryptor::create(key_, iv_);
     if (!des) throw eng::DataError("file store: " + des.error());
-    eng::Bytes sealed;
-    sealed.reserve(16 * 1024);
-    eng::PartRelay relay([&](eng::ByteView part) { des.value().update(part, sealed); });
-    write([&](eng::ByteView part) { relay.put(part); });
-    relay.finish();
-    des.value().finish(sealed);
-    return sealed;
+    // The consumer gives back to the relay it belongs to; it runs only once parts are put.
+    eng::PartRelay relaying([&](eng::ByteView part) {
+        eng::Bytes sealed;
+        des.value().update(part, sealed);
+        if (!sealed.empty()) relaying.giveBack(std::move(sealed));
+    });
+    write([&](eng::ByteView part) { relaying.put(part); });
+    relaying.finish(sealedPart);
+    eng::Bytes last;
+    des.value().finish(last);
+    sealedPart(last);
 }
 
 eng::StreamObject FileCipher::open(eng::ByteView bytes) const {

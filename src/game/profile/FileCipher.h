@@ -26,7 +26,17 @@ public:
     // The stream is handed to the cipher in parts while it is written, so the two overlap.
     template <typename T>
     eng::Bytes seal(const T& object) const {
-        return sealWritten([&](const eng::StreamPart& part) { eng::writeStreamInParts(object, part, kPart); });
+        eng::Bytes sealed;
+        sealed.reserve(16 * 1024);
+        sealTo(object, [&](eng::ByteView part) { sealed.insert(sealed.end(), part.begin(), part.end()); });
+        return sealed;
+    }
+    // The same bytes handed to `sealedPart` in order, on this thread, as the cipher makes them:
+    // a save writes the start of its file while the cipher still works on the rest.
+    template <typename T>
+    void sealTo(const T& object, const eng::StreamPart& sealedPart) const {
+        sealWritten([&](const eng::StreamPart& part) { eng::writeStreamInParts(object, part, kPart); },
+                    sealedPart);
     }
     eng::StreamObject open(eng::ByteView bytes) const;
     template <typename T>
@@ -46,7 +56,8 @@ private:
     // Large enough that the hand-over costs little next to the cipher's work on a part, small
     // enough that a profile of some kilobytes is cut in several.
     static constexpr std::size_t kPart = 1024;
-    eng::Bytes sealWritten(const std::function<void(const eng::StreamPart&)>& write) const;
+    void sealWritten(const std::function<void(const eng::StreamPart&)>& write,
+                     const eng::StreamPart& sealedPart) const;
 
     std::string key_;
     std::string iv_;

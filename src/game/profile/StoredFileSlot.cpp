@@ -75,11 +75,16 @@ eng::StreamObject StoredFileSlot::load(const Open& open) const {
 }
 
 eng::Result<void> StoredFileSlot::save(eng::ByteView bytes, const Open& open) const {
+    return save([&](const std::function<void(eng::ByteView)>& part) { part(bytes); }, open);
+}
+
+eng::Result<void> StoredFileSlot::save(const Make& make, const Open& open) const {
     // Only a good file may become the backup: a bad one is moved aside by the check.
     bool keep = present(file_) && (knownGood().count(file_) || !tryOpen(file_, open).empty());
     knownGood().erase(file_);
-    auto written =
-        keep ? eng::files::writeAtomic(file_, bytes, backup()) : eng::files::writeAtomic(file_, bytes);
+    eng::files::AtomicWrite write = keep ? eng::files::AtomicWrite(file_, backup()) : eng::files::AtomicWrite(file_);
+    make([&](eng::ByteView part) { write.append(part); });
+    auto written = write.commit();
     if (!written) return written;
     knownGood().insert(file_);
     return {};

@@ -31,6 +31,10 @@ public:
     // checked with `open` first: a good one becomes the backup, a bad one is moved aside. On
     // failure the file is as it was and the error says why.
     eng::Result<void> save(eng::ByteView bytes, const Open& open) const;
+    // The same with the bytes given in order by `make` while it makes them: each part is written
+    // at once. What `make` throws leaves the file as it was and reaches the caller.
+    using Make = std::function<void(const std::function<void(eng::ByteView)>& part)>;
+    eng::Result<void> save(const Make& make, const Open& open) const;
 
 private:
     std::filesystem::path file_;

@@ -14,14 +14,14 @@ namespace fs = std::filesystem;
 eng::Result<void> VelaFileManager::writeVelaFileData(const fs::path& fullPath, VelaFileData& data) {
     eng::DateTime before = data.writeTime;
     data.writeTime = eng::DateTime::Now();
-    eng::Bytes bytes;
+    eng::Result<void> saved;
     try {
-        bytes = cipher().seal(data);
+        // The file is written as the cipher hands on its parts.
+        saved = StoredFileSlot(fullPath).save(
+            [&](const eng::StreamPart& part) { cipher().sealTo(data, part); }, openRecord);
     } catch (const std::exception& e) {
-        data.writeTime = before;
-        return eng::Error{"write " + fullPath.string() + ": " + e.what()};
+        saved = eng::Error{"write " + fullPath.string() + ": " + e.what()};
     }
-    auto saved = StoredFileSlot(fullPath).save(bytes, openRecord);
     if (!saved) data.writeTime = before;
     return saved;
 }

@@ -112,10 +112,16 @@ void LevelUp::onEnable() {
     if (g->currentRoundNum() >= 0) SetLabel(roundText, std::to_string(g->currentRoundNum() + 1));
     eng::Transform* stars = starCollectAnchor.get();
     if (!stars) return;
+    // After a level-up the stars the round had stand at once and only the new ones count in,
+    // so the player sees what was gained.
+    const int before = std::clamp(g->GetRoundStanding().level, 0, level);
+    const bool rose = before < level;
+    const int first = rose ? before : 0;
     for (std::size_t i = 0; i < stars->childCount(); ++i)
-        stars->GetChild(i).gameObject().SetActive(false);
+        stars->GetChild(i).gameObject().SetActive(rose && static_cast<int>(i) <= before);
+    const int counted = level - first;
     VelaAnimation::AddCountAnim(
-        gameObject(), 0, level, level + 1, 0.1f * static_cast<float>(level) + 0.1f, false,
+        gameObject(), first, level, counted + 1, 0.1f * static_cast<float>(counted) + 0.1f, false,
         [this](std::int64_t k) { showStar(static_cast<int>(k)); }, [] {}, true, false);
 }
 

@@ -80,7 +80,7 @@ protected:
     void onEnable() override;
 };
 
-// One star per level of the round lights up in turn.
+// One star per level of the round lights up in turn; after a level-up only the gained ones do.
 class LevelUp : public VelaAnimateClose {
 public:
     eng::Ref<eng::Transform> starCollectAnchor;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/UiTypes.h"
+#include "game/rank/RankTypes.h"
 #include "game/resources/ResourceTypes.h"
 #include "game/screens/EliteScoreboard.h"
 #include "game/screens/EndScreens.h"
@@ -24,6 +25,7 @@ void registerResultTypes() {
     registerLanguageTypes();
     registerResourceTypes();
     registerWidgetTypes();
+    registerRankTypes();  // the friend result's podium
     eng::registerTypes<ScoreboardUI, ScoreboardSingleUI, ScoreboardHuntingUI, ScoreboardDualUI, ScoreboardBonus,
                        ScreenBoardsHost, RoundResult, ResultSingle, ResultHunting, ResultDual, GameOverSingle,
                        GameOverDuel, ResultBonus, ResultCoinInfo, SetResult, SetInfo, LevelUp, ScoreEliteSlot,

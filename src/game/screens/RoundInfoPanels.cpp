@@ -14,6 +14,7 @@
 #include "game/profile/HuntingSeasonData.h"
 #include "game/profile/SingleSeasonData.h"
 #include "game/screens/SelectionParts.h"
+#include "game/shooting/TargetProvider.h"
 #include "game/shop/ShopParts.h"
 
 namespace game {
@@ -50,10 +51,12 @@ void RoundInfoDuel::Refresh() {
 
 void RoundInfoDist::Refresh() {
     DataClass* data = DataClass::Instance();
-    if (!data || !data->gameData.currentTarget) return;
+    if (!data || data->gameData.currentRoundLevel() < 0) return;
     data->UpdateFinalOption();
     const float range = static_cast<float>(data->gameData.GetFinalOptionAmt(ItemOptionType::Range));
-    const float depth = data->gameData.currentTarget->position().z;
+    // Before the match no target stands yet: the round's own distance is where it will.
+    const eng::Transform* target = data->gameData.currentTarget.get();
+    const float depth = target ? target->position().z : TargetProvider::RoundTargetDist(data->gameData);
     SetLabel(distText, eng::format::composite("{0:0}m", {static_cast<double>(depth)}));
     float width = 0;
     if (!data->gameData.IsBeyondRange(depth)) {

@@ -8,6 +8,8 @@
 #include "game/screens/FriendEnvSelect.h"
 #include "game/screens/FriendFieldSlot.h"
 #include "game/screens/FriendModeSelect.h"
+#include "game/screens/MissionSlot.h"
+#include "game/screens/Option.h"
 #include "game/screens/PhaseInfo.h"
 #include "game/screens/RoundButtons.h"
 #include "game/screens/RoundInfoPanels.h"
@@ -38,9 +40,9 @@ void registerSelectionTypes() {
     eng::registerTypes<RoundInfoSingle, RoundInfoHunting, RoundInfoDuel, RoundInfoDist, RoundInfoFriend, LevelInfo,
                        RoundSingleLvInfo, RoundHuntingLvInfo, RoundDuelLvInfo, RoundHuntingMissionInfo, SingleRoundBestScore,
                        DuelRoundBestScore, HuntingRoundBestScore, SingleSeasonInfo, RoundEliteGameInfo,
-                       PlayerIconSlot, RivalIconSlot>();
+                       PlayerIconSlot, RivalIconSlot, MissionSlot>();
     eng::registerTypes<FriendModeSelect, FriendNumUI, FriendFieldSlot, FieldChooser, FriendEnvSelect,
-                       EliteTargetStartInfoUI, PhaseInfo>();
+                       EliteTargetStartInfoUI, PhaseInfo, Option>();
 }
 
 }  // namespace game

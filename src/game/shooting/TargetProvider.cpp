@@ -7,6 +7,7 @@
 #include "game/content/DualSeasonOrigianlData.h"
 #include "game/content/SeasonOriginalData.h"
 #include "game/core/VelaConst.h"
+#include "game/match/GameData.h"
 #include "game/profile/DualSeasonData.h"
 #include "game/profile/HuntingSeasonData.h"
 #include "game/profile/SingleSeasonData.h"
@@ -81,7 +82,10 @@ TargetTemplate TargetProvider::GetMoveTargetTemplate() {
 }
 
 float TargetProvider::GetTargetDist() const {
-    const GameData& g = MatchData();
+    return RoundTargetDist(MatchData());
+}
+
+float TargetProvider::RoundTargetDist(const GameData& g) {
     const int r = g.currentRoundNum();
     switch (g.gameMode) {
         case VelaGameMode::single:

@@ -19,6 +19,7 @@ class GameObject;
 
 namespace game {
 
+class GameData;
 using TargetTemplate = std::shared_ptr<const eng::Template>;
 
 class TargetProvider : public eng::Component {
@@ -43,6 +44,8 @@ public:
     void ClearAllTarget();
     // The distance of the current shot's target.
     float GetTargetDist() const;
+    // The same for the chosen round of `match`, before any target stands (the round panels).
+    static float RoundTargetDist(const GameData& match);
 
     // The pile drawn for that seed among count piles.
     static int PileIndex(int seed, int count);

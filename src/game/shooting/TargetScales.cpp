@@ -21,21 +21,24 @@ void setUniformScale(eng::Component& c, float s) {
 
 void TargetScalePerDist::UpdateTargetScale() {
     DataClass* data = DataClass::Instance();
-    if (!data) return;
+    // The elite game sizes the same target by its shot count instead.
+    if (!data || data->gameData.gameMode == VelaGameMode::elite) return;
     const float bonus = data->IsEnlargerBonusTime() ? VelaConst::enlargetScale : 1.0f;
     setUniformScale(*this, data->appData.targetScalePerDist.evaluate(transform().position().z) * bonus);
 }
 
 void TargetScalePerShotCount::UpdateTargetScale() {
     DataClass* data = DataClass::Instance();
-    if (!data) return;
+    if (!data || data->gameData.gameMode != VelaGameMode::elite) return;
     const float shots = static_cast<float>(static_cast<int>(data->gameData.currentShotCount));
     setUniformScale(*this, data->appData.eliteTargetScalePerShotCount.evaluate(shots) * standardScale);
 }
 
 void TargetScaleInFriendGame::UpdateTargetScale() {
     DataClass* data = DataClass::Instance();
-    if (!data || !data->userData() || scalePerSize.empty()) return;
+    // Outside friend games the target keeps the size its other scaler gave it.
+    if (!data || !data->userData() || scalePerSize.empty() || data->gameData.gameMode != VelaGameMode::friend_)
+        return;
     // A stored setting outside the table takes its nearest end rather than reading past it.
     const int size =
         std::clamp(data->userData()->friendGameData.targetSize, 0, static_cast<int>(scalePerSize.size()) - 1);

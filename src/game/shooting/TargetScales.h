@@ -2,7 +2,8 @@
 // The three ways a target takes its size before each shot, each a uniform scale of its own
 // object: by distance (larger while the target-enlarger bonus runs), by the elite shot count,
 // and by the friend game's size setting. UpdateTargetScale runs at the first frame and whenever
-// the match broadcasts it by name.
+// the match broadcasts it by name. The friend scaler acts in friend games only, so a target
+// template can carry it after the distance scaler, which it then overrides.
 
 #include <vector>
 

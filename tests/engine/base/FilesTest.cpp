@@ -144,6 +144,46 @@ TEST_F(Files, FailedWriteWithBackupKeepsFileAndBackup) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"save.bytes", "save.bytes.backup"}));
 }
 
+TEST_F(Files, AWriteInPartsReplacesAtCommitAndADroppedOneChangesNothing) {
+    fs::path file = dir / "save.bytes";
+    fs::path backup = dir / "save.bytes.backup";
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("older"), backup));
+    ASSERT_TRUE(files::writeAtomic(file, asBytes("old"), backup));
+    std::vector<std::string> before = entries();
+    {
+        files::AtomicWrite dropped(file, backup);
+        dropped.append(asBytes("half of a "));
+        EXPECT_EQ(contentOf(file), "old") << "nothing is replaced before the commit";
+    }
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(contentOf(file), "old");
+
+    files::AtomicWrite parts(file, backup);
+    for (const char* part : {"new ", "", "content"})
+        parts.append(asBytes(part));
+    ASSERT_TRUE(parts.commit());
+    EXPECT_EQ(contentOf(file), "new content");
+    EXPECT_EQ(contentOf(backup), "old");
+    EXPECT_FALSE(parts.commit()) << "once only";
+
+    // The first failure sticks and the commit reports it.
+    files::AtomicWrite nowhere(dir / "missing" / "f");
+    nowhere.append(asBytes("x"));
+    nowhere.append(asBytes("y"));
+    auto r = nowhere.commit();
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().find("create temporary file"), std::string::npos) << r.error();
+    auto tooLong = underSizeLimit([&] {
+        files::AtomicWrite big(file, backup);
+        big.append(Bytes(600, 'n'));
+        big.append(Bytes(600, 'n'));
+        big.append(asBytes("end"));
+        return big.commit();
+    });
+    EXPECT_FALSE(tooLong);
+    EXPECT_EQ(contentOf(file), "new content");
+}
+
 // A process that has ended (and been reaped), so its number names no process.
 pid_t endedProcess() {
     pid_t child = fork();

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <future>
+#include <mutex>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
@@ -65,6 +67,68 @@ TEST(PartRelay, AConsumerFailureReachesFinishAndStopsTheParts) {
         abandoned.put(Bytes{1});
     }
     EXPECT_EQ(relayNumberedParts(3), numberedParts(3)) << "the worker is free again";
+}
+
+TEST(PartRelay, GivenBackPartsReachFinishOnTheOwnersThreadInOrder) {
+    std::thread::id owner = std::this_thread::get_id();
+    PartRelay relay([&](ByteView part) {
+        relay.giveBack(Bytes(part.begin(), part.end()));
+        relay.giveBack(Bytes{static_cast<std::uint8_t>(part[0] + 100)});
+    });
+    for (std::uint8_t i = 0; i < 50; ++i)
+        relay.put(Bytes{i});
+    std::vector<int> back;
+    bool onOwner = true;
+    relay.finish([&](ByteView part) {
+        onOwner = onOwner && std::this_thread::get_id() == owner;
+        back.push_back(part[0]);
+    });
+    std::vector<int> expected;
+    for (int i = 0; i < 50; ++i) {
+        expected.push_back(i);
+        expected.push_back(i + 100);
+    }
+    EXPECT_EQ(back, expected);
+    EXPECT_TRUE(onOwner);
+}
+
+// Until the worker comes to a relay (here it is held by another one), the owner consumes the
+// parts itself; the parts after it has come go to the worker, all in order.
+TEST(PartRelay, TheOwnerConsumesItselfUntilTheWorkerComes) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> busy;
+    std::thread holder([&] {
+        PartRelay blocking([&](ByteView) {
+            busy.set_value();
+            released.wait();
+        });
+        blocking.put(Bytes{0});
+        blocking.finish();
+    });
+    busy.get_future().wait();
+
+    std::thread::id owner = std::this_thread::get_id();
+    std::vector<int> seen;
+    std::vector<bool> here;
+    std::mutex guard;
+    PartRelay relay([&](ByteView part) {
+        std::lock_guard lock(guard);
+        seen.push_back(part[0]);
+        here.push_back(std::this_thread::get_id() == owner);
+    });
+    for (std::uint8_t i = 0; i < 3; ++i)
+        relay.put(Bytes{i});
+    EXPECT_EQ(here, (std::vector<bool>{true, true, true})) << "the worker is busy elsewhere";
+    release.set_value();
+    holder.join();
+    // The worker is free now and comes to this relay: later parts go to it once it has.
+    for (std::uint8_t i = 3; i < 200; ++i)
+        relay.put(Bytes{i});
+    relay.finish();
+    std::vector<int> expected(200);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(seen, expected);
 }
 
 // A forked child has none of the parent's threads: it gets a worker of its own.

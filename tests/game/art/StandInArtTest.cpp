@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/art/AssetPaths.h"
+#include "game/art/UiIconArt.h"
 #include "game/content/ContentAssets.h"
 
 namespace {
@@ -53,6 +54,23 @@ TEST_F(ArtTest, EveryAssetTheContentNamesResolvesByItsName) {
         }
     }
     EXPECT_EQ(kinds.size(), 4u) << "templates, materials, textures and sprites are all named";
+}
+
+// The screens' own icons are sprites too, each a picture on a clear ground.
+TEST_F(ArtTest, TheScreensIconsArePicturesOnAClearGround) {
+    for (const game::art::UiIcon& icon : game::art::uiIcons()) {
+        SCOPED_TRACE(icon.name);
+        auto t = eng::Texture::get(game::SpritePath(icon.name), res);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->width(), 128);
+        eng::Image image = icon.paint();
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += image.pixel(x, y).a > 0.9f ? 1 : 0;
+        EXPECT_GT(opaque, 128 * 128 / 10) << "something is drawn";
+        EXPECT_LT(image.pixel(0, 0).a, 0.01f) << "the corners stay clear";
+    }
 }
 
 // Each template wakes as a tree of drawn parts: every renderer has a mesh, and there are

@@ -6,12 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "FileSizeLimit.h"
 #include "StoreFixture.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
+#include "game/profile/StoredFileSlot.h"
 #include "game/services/AchievementList.h"
 
 namespace {
@@ -306,6 +308,38 @@ TEST_F(StoreTest, AFailedSaveKeepsTheFileAndTheRecordAndIsLogged) {
     EXPECT_TRUE(VelaFileManager::writeCacheFile("userData")) << "and the next save goes through";
 }
 
+// A save whose bytes stop coming half-way (the stream failed) leaves the file and its backup.
+TEST_F(StoreTest, ASaveThatFailsWhileItsBytesAreMadeKeepsTheFiles) {
+    game::StoredFileSlot slot(stored("slot"));
+    auto open = [](eng::ByteView b) { return VelaFileManager::cipher().open(b); };
+    auto sealed = [](int coins) {
+        return VelaFileManager::cipher().seal(eng::StreamObject(profileRecord(coins)));
+    };
+    ASSERT_TRUE(slot.save(sealed(1), open));
+    ASSERT_TRUE(slot.save(sealed(2), open));
+    eng::Bytes file = bytesOf(slot.file()), backup = bytesOf(slot.backup());
+    auto entriesNow = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(writable()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    std::vector<std::string> before = entriesNow();
+
+    EXPECT_THROW(slot.save(
+                     [&](const std::function<void(eng::ByteView)>& part) {
+                         part(sealed(3));
+                         throw eng::StreamError("the stream broke");
+                     },
+                     open),
+                 eng::StreamError);
+    EXPECT_EQ(bytesOf(slot.file()), file);
+    EXPECT_EQ(bytesOf(slot.backup()), backup);
+    EXPECT_EQ(entriesNow(), before);
+    EXPECT_TRUE(slot.save(sealed(4), open)) << "and the next save goes through";
+}
+
 TEST_F(StoreTest, UserIdGoesInFrontOfStoredNamesButNotOfDefaultCopies) {
     VelaFileManager::userID = "u7_";
     auto record = VelaFileManager::getFileData("userData");
@@ -372,6 +406,14 @@ TEST(FileCipherTest, KeysAndVectorsMustBeEightAsciiCharacters) {
     EXPECT_EQ(defaults.seal(big), defaults.encrypt(eng::writeStream(big)));
     EXPECT_GT(eng::writeStream(big).size(), 2048u) << "several parts";
     EXPECT_EQ(defaults.open<game::UserData>(defaults.seal(big))->recordData.singleSeasonInfo.size(), 5u);
+    // Handed on in parts as the cipher makes them, the same bytes.
+    std::vector<eng::Bytes> parts;
+    defaults.sealTo(big, [&](eng::ByteView part) { parts.emplace_back(part.begin(), part.end()); });
+    eng::Bytes joined;
+    for (const eng::Bytes& part : parts)
+        joined.insert(joined.end(), part.begin(), part.end());
+    EXPECT_EQ(joined, defaults.seal(big));
+    EXPECT_GT(parts.size(), 2u);
 }
 
 TEST(FileVersionTest, PartsCompareFromTheLeftWithMissingPartsLowest) {

@@ -174,6 +174,7 @@ TEST_F(InGameMenuTest, TheEliteAndFriendBarsOpenTheirOwnPanels) {
 
     match().gameMode = VelaGameMode::friend_;
     eng::GameObject* friends = bar("inGameMenuFriend");
+    friends->SetActive(true);  // authored hidden: the friend game opens it
     friends->SendMessage("BackEvent");
     EXPECT_EQ(openPanels(), std::vector<std::string>{"pauseFriend"});
 }

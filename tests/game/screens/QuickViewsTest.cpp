@@ -40,6 +40,7 @@ TEST_F(QuickViewsTest, TheHuntingTipShowsWhileHeld) {
 TEST_F(QuickViewsTest, TheFriendPeekShowsTheChosenTarget) {
     match().gameMode = game::VelaGameMode::friend_;
     eng::GameObject* menu = bar("inGameMenuFriend");
+    menu->SetActive(true);  // authored hidden: the friend game opens it
     eng::GameObject* board = child(menu, "NormalView");
     eng::GameObject* animals = child(menu, "AnimalView");
     for (int targetType : {0, 1}) {

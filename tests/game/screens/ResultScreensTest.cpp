@@ -288,6 +288,24 @@ TEST_F(Results, TheLevelStarsLightOnePerLevel) {
     EXPECT_EQ(text("levelUp", "Round"), "1");
 }
 
+// After a level-up the stars the round had stand from the start and only the gained one counts
+// in after them.
+TEST_F(Results, AfterALevelUpTheLevelStarsShowTheRise) {
+    beginRound(game::VelaGameMode::single);
+    game::SingleRoundData& round = *g().currentSingleRound();
+    round.currentLevel = 2;
+    for (game::MissionData& mission : round.missonInfo)
+        mission.isClear = true;
+    ASSERT_TRUE(g().TryRoundLevelUp());
+    ASSERT_EQ(round.currentLevel, 3);
+    show("levelUp");
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(shown("levelUp", "Stars/Star" + std::to_string(i)), i <= 2) << "at once, star " << i;
+    frames(1.0f);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(shown("levelUp", "Stars/Star" + std::to_string(i)), i <= 3) << "counted in, star " << i;
+}
+
 }  // namespace
 
 namespace {

@@ -16,9 +16,12 @@
 #include "game/content/ContentEnums.h"
 #include "game/content/ItemOriginalData.h"
 #include "game/content/RivalOriginalData.h"
+#include "game/match/MissionRules.h"
+#include "game/screens/MissionSlot.h"
 #include "game/screens/RoundInfoPanels.h"
 #include "game/screens/RoundLevelInfos.h"
 #include "game/screens/RoundRecords.h"
+#include "game/shooting/TargetProvider.h"
 
 namespace selection_test {
 namespace {
@@ -110,6 +113,34 @@ TEST_F(RoundInfoTest, TheSingleRoundPanelShowsTheRoundTheTargetScoreTheLevelAndT
     reopen(screen);
     EXPECT_EQ(info.msgTab->GetCurrentTab(), 1);
     EXPECT_FALSE(info.adBtn->activeSelf());
+}
+
+// Before the match no target stands: the panel measures the round's own distance. The mission
+// list shows the round's three missions and lights a star as soon as one is cleared.
+TEST_F(RoundInfoTest, TheSinglePanelListsTheMissionsAndMeasuresTheRoundBeforeItsTargetStands) {
+    game().currentTarget = nullptr;
+    game().gameMode = VelaGameMode::single;
+    game().SelectSingleSeason(0);
+    game().SelectSingleRound(2);
+    eng::GameObject& screen = open("roundInfo_single");
+    const float depth = game::TargetProvider::RoundTargetDist(game());
+    EXPECT_EQ(part<game::RoundInfoDist>(screen).distText->text,
+              eng::format::composite("{0:0}m", {static_cast<double>(depth)}));
+
+    auto& round = *game().currentSingleRound();
+    ASSERT_EQ(round.missonInfo.size(), 3u);
+    round.missonInfo[1].isClear = true;
+    reopen(screen);
+    auto& list = part<game::MissionSlot>(screen);
+    ASSERT_EQ(list.missionDescText.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(list.missionDescText[i]->text, game::GetMissionDesc(round.missonInfo[i])) << i;
+        EXPECT_FALSE(list.missionDescText[i]->text.empty()) << i;
+        EXPECT_EQ(list.missionCompleteStar[i]->gameObject().activeSelf(), i == 1) << i;
+    }
+    round.missonInfo[2].isClear = true;
+    game().OnMissionStepChange.doAction();
+    EXPECT_TRUE(list.missionCompleteStar[2]->gameObject().activeSelf()) << "lit while the panel is up";
 }
 
 TEST_F(RoundInfoTest, TheHuntingPanelFollowsTheBullseyesAgainstTheMission) {

@@ -1,10 +1,14 @@
 // The application flow end to end: the start scene's start button brings in the title scene, and
 // taps on the real screens walk the controller machine from the title through the mode, season
 // and round choices into the match scene and back; the back key and the back buttons walk the
-// choices back the way they came. The title menu's free coins and the enlarger offer work there.
+// choices back the way they came. The title menu's free coins, the enlarger offer and the options
+// with the cloud save work there.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,18 +16,23 @@
 
 #include "StartupFixture.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/fsm/StateMachineComponent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
+#include "game/content/Localization.h"
 #include "game/control/GameControl.h"
 #include "engine/ui/Text.h"
 #include "game/match/DataClass.h"
 #include "game/offers/RewardAdsCoins.h"
 #include "game/profile/EnlargerTimerGauge.h"
+#include "game/profile/SettingData.h"
 #include "game/profile/UserData.h"
 #include "game/resources/SceneObjectProvider.h"
+#include "game/saves/CloudProfile.h"
 #include "game/screens/PauseUI.h"
 #include "game/screens/ScreenParts.h"
+#include "game/shooting/TargetMover.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/VelaTab.h"
 
@@ -115,6 +124,12 @@ TEST_F(TitleFlow, SingleSeasonOneRoundOneLoadsTheMatchAndLeavingItBringsTheTitle
     EXPECT_EQ(flow(), "singleRounds");
     EXPECT_EQ(match().currentSeasonNum(), 0);
     tapFirstButtonOf("singleRounds");
+    EXPECT_EQ(flow(), "singleRoundInfo");
+    EXPECT_FALSE(shown("singleRounds"));
+    ASSERT_TRUE(shown("roundInfo_single")) << "the round's panel before the match";
+    EXPECT_EQ(eng::GameObject::Find("roundInfo_single")->transform().Find("Panel/Round")->gameObject()
+                  .GetComponent<eng::Text>()->text, "1");
+    tapOn("roundInfo_single", "Panel/Start");
     EXPECT_EQ(flow(), "singleGame");
     EXPECT_EQ(match().gameMode, game::VelaGameMode::single);
     EXPECT_EQ(match().currentSeasonNum(), 0);
@@ -142,10 +157,11 @@ struct Route {
 
 TEST_F(TitleFlow, EveryModeHasItsWayIntoTheMatch) {
     const Route routes[] = {
-        {"duel", {{"selectMode", "Duel"}, {"duelSeasons", ""}, {"duelRounds", ""}},
-         {"duelSeasons", "duelRounds", "dualGame"}, game::VelaGameMode::dual},
-        {"hunting", {{"selectMode", "Hunting"}, {"huntingSeasons", ""}, {"huntingRounds", ""}},
-         {"huntingSeasons", "huntingRounds", "huntingGame"}, game::VelaGameMode::hunting},
+        {"duel", {{"selectMode", "Duel"}, {"duelSeasons", ""}, {"duelRounds", ""}, {"roundInfo_duel", "Panel/Start"}},
+         {"duelSeasons", "duelRounds", "duelRoundInfo", "dualGame"}, game::VelaGameMode::dual},
+        {"hunting",
+         {{"selectMode", "Hunting"}, {"huntingSeasons", ""}, {"huntingRounds", ""}, {"roundInfo_hunting", "Panel/Start"}},
+         {"huntingSeasons", "huntingRounds", "huntingRoundInfo", "huntingGame"}, game::VelaGameMode::hunting},
         {"friend", {{"selectMode", "Friend"}, {"friendSelect", "Players3"}, {"friendEnv", "Start"}},
          {"friendSelect", "friendEnv", "friendGame"}, game::VelaGameMode::friend_},
         {"elite", {{"selectMode", "EliteTarget"}, {"eliteStart", "Start"}}, {"eliteStart", "eliteGame"},
@@ -180,6 +196,44 @@ TEST_F(TitleFlow, EveryModeHasItsWayIntoTheMatch) {
     EXPECT_EQ(match().friendVsType, 1) << "three players";
 }
 
+// The friend choosers' taps reach the match: the players' count, the size, movement and wind of
+// the field, and the game opens on the first player's hand-over with a board seat per player.
+TEST_F(TitleFlow, TheFriendChoosersSetUpTheFriendGameTheMatchPlays) {
+    tapOn("titleMenu", "Play");
+    tapOn("selectMode", "Friend");
+    tapOn("friendSelect", "Players2");
+    ASSERT_EQ(flow(), "friendEnv");
+    tapOn("friendEnv", "TargetSize/Choice2");
+    tapOn("friendEnv", "Move");
+    tapOn("friendEnv", "Wind/Choice2");
+    const game::FriendGameData& field = game::DataClass::Instance()->userData()->friendGameData;
+    EXPECT_EQ(field.targetSize, 2);
+    EXPECT_TRUE(field.movementFlag);
+    EXPECT_EQ(field.windStrength, 2);
+    tapOn("friendEnv", "Start");
+    waitFor(kMatchScene, "friendGame");
+    ASSERT_EQ(activeScene(), kMatchScene);
+    const eng::StateMachine* story = nullptr;
+    for (int i = 0; i < 30 && !(story && story->activeStateName() == "turn-friend"); ++i) {
+        frame();
+        story = eng::StateMachineComponent::find("storyboard");
+    }
+    ASSERT_TRUE(story && story->activeStateName() == "turn-friend");
+    EXPECT_EQ(match().friendGameScore, (std::array<int, 4>{0, 0, -1, -1}));
+    EXPECT_EQ(match().currentFriendTurn, 0);
+    eng::Transform* target = match().currentTarget.get();
+    ASSERT_NE(target, nullptr);
+    EXPECT_NE(target->gameObject().GetComponent<game::TargetMover>(), nullptr);
+    EXPECT_FLOAT_EQ(target->localScale().x, 0.75f);
+    EXPECT_GE(std::abs(match().currentWindStrength), 2.0f);
+    EXPECT_TRUE(shown("phaseInfo"));
+    EXPECT_TRUE(shown("scoreboardFriend"));
+
+    game::GameControl::Instance()->ExitToTitle();
+    waitFor(game::kTitleSceneName, "title");
+    EXPECT_EQ(flow(), "title");
+}
+
 TEST_F(TitleFlow, ALoadedCloudSaveOpensTheTitleAgain) {
     game::GameControl::Instance()->SendControllerEvent("GB_LOAD");
     frames(2);
@@ -196,6 +250,7 @@ TEST_F(TitleFlow, EveryWayOutOfTheMatchReachesTheControllerMachine) {
     for (const auto& [what, leave] : ways) {
         toSingleRounds();
         tapFirstButtonOf("singleRounds");
+        tapOn("roundInfo_single", "Panel/Start");
         waitFor(kMatchScene, "singleGame");
         ASSERT_EQ(activeScene(), kMatchScene) << what;
         leave();
@@ -209,6 +264,18 @@ TEST_F(TitleFlow, EveryWayOutOfTheMatchReachesTheControllerMachine) {
 TEST_F(TitleFlow, BackButtonsAndTheBackKeyWalkTheChoicesBack) {
     toSingleRounds();
     ASSERT_EQ(flow(), "singleRounds");
+    // The round's panel goes back to the round list by its button and by the key.
+    for (const bool key : {false, true}) {
+        tapFirstButtonOf("singleRounds");
+        ASSERT_EQ(flow(), "singleRoundInfo");
+        if (key)
+            pressBack();
+        else
+            tapOn("roundInfo_single", "Panel/Back");
+        EXPECT_EQ(flow(), "singleRounds") << (key ? "the key" : "the button");
+        EXPECT_TRUE(shown("singleRounds"));
+        EXPECT_FALSE(shown("roundInfo_single"));
+    }
     tapOn("singleRounds", "Back");
     EXPECT_EQ(flow(), "singleSeasons");
     EXPECT_TRUE(shown("singleSeasons"));
@@ -320,6 +387,55 @@ TEST_F(TitleFlow, TheEnlargerOfferOpensFromTheRoundPanelAndTheGaugeOverTheTitle)
     EXPECT_FALSE(offer.activeSelf());
     EXPECT_FALSE(game::GameControl::Instance()->exitMenuIsPop) << "the offer took the key";
     EXPECT_EQ(flow(), "title");
+}
+
+// The options open over the title menu and keep their changes when closed; their cloud button
+// leads to the save and load panel, whose load replaces the profile and opens the title again.
+TEST_F(TitleFlow, TheOptionsSaveTheirChangesAndLeadToTheCloudLoad) {
+    game::SettingData& prefs = *game::SettingData::Instance();
+    ASSERT_GT(prefs.musicVolume, 0);
+    tapOn("titleMenu", "Options");
+    ASSERT_TRUE(shown("option"));
+    eng::GameObject& option = *eng::GameObject::Find("option");
+    EXPECT_TRUE(option.transform().Find("Panel/Music/Check")->gameObject().activeSelf());
+    tapOn("option", "Panel/Music");
+    EXPECT_EQ(prefs.musicVolume, 0);
+    EXPECT_FALSE(option.transform().Find("Panel/Music/Check")->gameObject().activeSelf());
+    const std::string language = prefs.language;
+    tapOn("option", "Panel/Language");
+    EXPECT_NE(prefs.language, language);
+    EXPECT_EQ(game::Localization::shared().language(), prefs.language);
+    tapOn("option", "Panel/Language");  // on to the next one, which is kept
+    const std::string chosen = prefs.language;
+    const float sensitive = prefs.sensitive;
+    tapOn("option", "Panel/SensitiveUp");
+    EXPECT_NEAR(prefs.sensitive, std::min(1.0f, sensitive + 0.1f), 1e-5f);
+    pressBack();
+    seconds(1);
+    EXPECT_FALSE(shown("option")) << "the back key closes the options";
+    EXPECT_EQ(flow(), "title");
+    EXPECT_FALSE(game::GameControl::Instance()->exitMenuIsPop);
+    EXPECT_EQ(settings->getFloat("musicVolume", 1), 0) << "saved when closed";
+    EXPECT_EQ(settings->getString("language", ""), chosen);
+
+    games.signedIn = true;
+    tapOn("titleMenu", "Options");
+    seconds(0.5f);
+    tapOn("option", "Panel/SaveLoad");
+    seconds(1);
+    ASSERT_TRUE(shown("saveLoad"));
+    EXPECT_FALSE(shown("option"));
+    auto other = std::make_shared<game::UserData>();
+    other->CoinNum(55);
+    other->totalPlayTime = 3600;
+    games.savedGames["save1"] = {game::CloudProfile::Write(other), "Coin : 55", 3600};
+    games.pickerChoice = eng::SavedGameSlot{"save1", "Coin : 55", 3600};
+    tapOn("saveLoad", "Panel/Load");
+    seconds(1);
+    EXPECT_EQ(game::DataClass::Instance()->userData()->CoinNum(), 55);
+    EXPECT_FALSE(shown("saveLoad"));
+    EXPECT_EQ(flow(), "title");
+    EXPECT_TRUE(shown("titleMenu"));
 }
 
 }  // namespace
