@@ -16,7 +16,7 @@ bool number(const std::string& text, T& out) {
 const char* usage() {
     return "usage: windrise [--headless] [--frames N] [--screenshot FILE.png] [--scene PATH] [--template "
            "NAME]\n"
-           "                [--start] [--match] [--size WxH] [--tap X,Y@FRAME]...\n"
+           "                [--start] [--match] [--season N] [--size WxH] [--tap X,Y@FRAME]...\n"
            "  --headless        draw nothing (no window); the scene still runs\n"
            "  --frames N        stop after N frames (with --screenshot and no --frames: 30)\n"
            "  --screenshot F    write the last frame to F as a PNG\n"
@@ -26,6 +26,7 @@ const char* usage() {
            "                    title scene\n"
            "  --match           start the game and play a round of the first season in the match\n"
            "                    scene\n"
+           "  --season N        with --match: play the first round of single season N (0 the first)\n"
            "  --size WxH        the window or screen size in pixels (1280x720)\n"
            "  --tap X,Y@FRAME   a touch at pixel X,Y from the bottom left, down at that frame and up at\n"
            "                    the next (repeatable; the window's own input is then not read)\n";
@@ -45,6 +46,11 @@ eng::Result<AppOptions> parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--start") {
             o.start = true;
         } else if (a == "--match") {
+            o.match = true;
+        } else if (a == "--season") {
+            auto v = value();
+            if (!v || !number(*v, o.season) || o.season < 0)
+                return eng::Error{"--season needs a season number of 0 or more"};
             o.match = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;

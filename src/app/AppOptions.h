@@ -27,6 +27,7 @@ struct AppOptions {
     std::string templateName;        // --template NAME: one template of the assets
     bool start = false;              // --start: the game's start scene instead of a scene file
     bool match = false;              // --match: the start scene's managers, then a single round
+    int season = 0;                  // --season N: the single season --match plays (0 the first)
     int width = 1280;                // --size WxH
     int height = 720;
     std::vector<ScriptedTap> taps;   // --tap X,Y@F: the touches instead of the window's input

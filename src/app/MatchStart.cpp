@@ -1,5 +1,9 @@
 #include "MatchStart.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/match/DataClass.h"
 #include "game/startup/StartupTypes.h"
@@ -15,8 +19,13 @@ void MatchStart::frame(eng::Engine& engine) {
     data->DataInit();
     game::GameData& g = data->gameData;
     g.gameMode = game::VelaGameMode::single;
-    g.SelectSingleSeason(0);
-    g.SelectSingleRound(0);
+    try {
+        g.SelectSingleSeason(season_);
+        g.SelectSingleRound(0);
+    } catch (const std::out_of_range& e) {
+        eng::log::error(std::string("--season: ") + e.what());
+        return;  // the start goes on as --start would
+    }
     engine.scenes().LoadScene(game::kMatchSceneName);
 }
 

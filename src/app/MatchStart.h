@@ -11,10 +11,12 @@ namespace app {
 
 class MatchStart {
 public:
+    explicit MatchStart(int season = 0) : season_(season) {}
     // Called once a frame; opens the match as soon as the managers have read the profile.
     void frame(eng::Engine& engine);
 
 private:
+    int season_;
     bool opened_ = false;
 };
 

@@ -103,7 +103,7 @@ int run(const app::AppOptions& options) {
     if (!showTemplate && !playsGame && options.scene == app::kDemoScene)
         eng::Template::load("templates/ui/demo_hud.json")->Instantiate();
 
-    app::MatchStart match;
+    app::MatchStart match(options.season);
     FrameTimes times;
     long long frames = 0;
     bool failed = false;

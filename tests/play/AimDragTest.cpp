@@ -1,7 +1,7 @@
 // What a drag does to the aim in the match scene on screens of other shapes and densities: the
 // bow measures the HUD canvas in the touches' plane once the scene is up, so an inch of finger
 // travel turns the aim by the same angle everywhere, and the scripted archer still puts its
-// arrow in the middle of the face.
+// arrow in the middle of the face; a window resized mid-match is measured again.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +62,24 @@ TEST_P(AimDrag, AnInchOfDragTurnsTheAimAlikeOnEveryScreenAndTheArcherStillHitsTh
     up(pixel({0, -4}));
     ASSERT_TRUE(untilStory("waitForAim")) << story();
     EXPECT_TRUE(control->arrowList.empty());
+    shoot();
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    EXPECT_LT(match().currenHitDistance, 0.5f);
+}
+
+using AimResize = Match;
+
+TEST_F(AimResize, AWindowResizedMidMatchIsMeasuredAgainAndTheArcherStillHitsTheMiddle) {
+    playSingle(0, 0);
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    game::BowMoveControl& b = bow();
+    EXPECT_NEAR(b.touchPosFullWidth, 10.0f * 1280 / 720, 1e-3f);
+
+    backend.setScreen({1080, 1080, 200});
+    seconds(0.2f);
+    EXPECT_NEAR(b.touchPosFullWidth, 10.0f, 1e-3f) << "a square window is as wide as it is high";
+    EXPECT_NEAR(b.widthRatio, 108.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(b.dpi, 200);
     shoot();
     ASSERT_TRUE(untilStory("waitForAim")) << story();
     EXPECT_LT(match().currenHitDistance, 0.5f);

@@ -7,11 +7,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "MatchFixture.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/match/AchievementLog.h"
 #include "game/match/DataClass.h"
 #include "game/profile/UserData.h"
 
@@ -110,6 +113,7 @@ TEST_F(DuelRound, SetsScoreBothSidesAndAWonDuelEndsOnItsResultWhoseNextStartsThe
     EXPECT_TRUE(named("scoreboardDualPlayer").activeSelf());
     EXPECT_TRUE(named("scoreboardDualRival").activeSelf());
     EXPECT_FALSE(named("scoreboardSingle").activeSelf());
+    match_test::AchievementLog achievements;
     const int coinsBefore = game::DataClass::Instance()->userData()->CoinNum();
 
     const int sets = playMatch({0, 0});
@@ -135,6 +139,8 @@ TEST_F(DuelRound, SetsScoreBothSidesAndAWonDuelEndsOnItsResultWhoseNextStartsThe
     EXPECT_TRUE(childActive("resultDual", "Trophy"));
     EXPECT_TRUE(childActive("resultDual", "LevelUp"));
     EXPECT_TRUE(season.roundInfo[1].isUnlocked) << "a won duel opens the next round";
+    // The match judge counted the win; the screen asking for its next button counts nothing.
+    EXPECT_EQ(achievements.count("first_win"), 1);
 
     tapButton("resultDual", "Next");
     ASSERT_TRUE(untilStory("setStart")) << story();
@@ -167,6 +173,46 @@ TEST_F(DuelRound, ALostDuelEndsOnTheGameOverWithoutANextRoundAndItsExitLeavesFor
     tapButton("gameOverDuel", "Exit");
     EXPECT_EQ(story(), "leave");
     EXPECT_EQ(flow(), "title") << "the application flow heard the exit";
+}
+
+// A rival's arrow that cannot be made, or one that never lands (a template without an arrow's
+// flight), is a miss with a warning, and the duel goes on to the player's next shot.
+TEST_F(DuelRound, ARivalArrowThatIsNotMadeOrNeverLandsIsAMissAndTheDuelGoesOn) {
+    std::vector<std::string> warnings;
+    struct Sink {
+        eng::log::Sink previous;
+        ~Sink() { eng::log::setSink(previous); }
+    } sink{eng::log::setSink([&](eng::log::Level level, std::string_view text) {
+        if (level == eng::log::Level::Warning) warnings.emplace_back(text);
+    })};
+    playDuel(0, 0);
+    // First a rival's arrow that lands: it stays in the field whatever comes after.
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    shoot();
+    ASSERT_TRUE(untilStory("rivalAim")) << story();
+    ASSERT_TRUE(until([&] { return story() == "waitForAim"; }, 20)) << story();
+    eng::Ref<eng::GameObject> landed = control->arrowList.back();
+    ASSERT_NE(landed.get(), nullptr);
+
+    const char* arrows[] = {"templates/shooting/noSuchArrow.json", "templates/shooting/hitPtc2.json"};
+    for (int shot = 1; shot < 3; ++shot) {
+        SCOPED_TRACE(arrows[shot - 1]);
+        control->rivalArrowTemplate = arrows[shot - 1];
+        warnings.clear();
+        ASSERT_TRUE(untilStory("waitForAim")) << story();
+        shoot();
+        ASSERT_TRUE(untilStory("rivalAim")) << story();
+        ASSERT_TRUE(until([&] { return story() == "waitForAim" || story() == "setEnd"; }, 20)) << story();
+        EXPECT_EQ(match().rivalData.GetScore(shot, 12), 0);
+        EXPECT_EQ(labelOf("scoreboardDualRival", "Shot" + std::to_string(shot)), "0");
+        EXPECT_GT(match().playerData.GetScore(shot, 12), 0) << "the player's arrow keeps its score";
+        bool told = false;
+        for (const auto& w : warnings)
+            told = told || w.find("counts as a miss") != std::string::npos;
+        EXPECT_TRUE(told);
+    }
+    EXPECT_EQ(control->arrowList.back().get(), nullptr) << "the arrow that never landed is taken away";
+    EXPECT_NE(landed.get(), nullptr) << "the one that landed stays";
 }
 
 // Back while aiming in a duel opens the duel's own pause panel and takes the aim back.

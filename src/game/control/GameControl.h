@@ -61,6 +61,11 @@ public:
     void RatePop();
     void TouchCancel();
     void StartAmbeintSound();
+    // Shows the field of the match: the season's background in single, duel and hunting mode,
+    // the profile's chosen field in friend and elite mode.
+    void UpdateBG();
+    // The background id of the match in its mode; empty when there is none.
+    static std::string CurrentBgId();
 
     // The character models, from the equipped character item.
     void EnablePlayerModel();
@@ -91,6 +96,9 @@ public:
     void RivalShotResult();
     void MissionUpdate(int score, bool bullseye, bool final);
     void FireRivalShot();
+    // The rival's arrow could not be made or never landed: its shot counts as a miss, the
+    // arrow (if any) is taken away, and the machine hears "RIVALMISS".
+    void RivalArrowLost();
     void TryShowSetInfo();
     void EliteGameContinue();
     void BranchOnGameSelect();
@@ -122,7 +130,9 @@ private:
     };
 
     void setSaleDiscount();
+    void rivalShotFailed(const std::string& why);
     ShopSide shopSide_;
+    eng::Ref<eng::GameObject> rivalArrow_;  // the last one FireRivalShot made
     int loadListener_ = -1;
     bool live_ = false;  // this one is the Instance
 };

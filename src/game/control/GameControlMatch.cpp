@@ -152,9 +152,14 @@ void GameControl::EliteGameContinue() {
 }
 
 void GameControl::FireRivalShot() {
+    rivalArrow_ = nullptr;  // an arrow of an earlier shot has landed and stays
     DataClass* data = DataClass::Instance();
     const TargetControl* target = TargetControl::Instance();
-    if (!data || !target) return;
+    if (!data) return;  // no match to score
+    if (!target) {
+        rivalShotFailed("there is no target to shoot at");
+        return;
+    }
     GameData& g = data->gameData;
     const glm::vec3 at = target->GetRandScorePos(g.GetCurrentRivalFireDist());
     const glm::vec3 forward(0, 0, 1);
@@ -162,7 +167,7 @@ void GameControl::FireRivalShot() {
     try {
         made = &eng::Template::load(rivalArrowTemplate)->Instantiate();
     } catch (const std::exception& e) {
-        eng::log::error("GameControl: the rival's arrow '" + rivalArrowTemplate + "' was not made: " + e.what());
+        rivalShotFailed("the arrow '" + rivalArrowTemplate + "' was not made: " + e.what());
         return;
     }
     eng::GameObject& arrow = *made;
@@ -174,9 +179,26 @@ void GameControl::FireRivalShot() {
     g.currenHitDistance = ScoreData::kNoShotDistance;
     g.currentHitScore = 0;
     AddArrow(&arrow);
+    rivalArrow_ = &arrow;
     g.currentFiredArrowModel = &arrow;
     eng::StateMachineComponent::sendEvent("storyboard", "RELEASE");
     g.OnArrowFire.doAction();
+}
+
+void GameControl::rivalShotFailed(const std::string& why) {
+    eng::log::warning("GameControl: the rival's shot: " + why);
+    RivalArrowLost();
+}
+
+void GameControl::RivalArrowLost() {
+    eng::log::warning("GameControl: the rival's arrow did not land; its shot counts as a miss");
+    if (eng::GameObject* arrow = rivalArrow_.get()) eng::Destroy(arrow);  // a late report must not end the next shot
+    rivalArrow_ = nullptr;
+    if (DataClass* data = DataClass::Instance()) {
+        data->gameData.currenHitDistance = ScoreData::kNoShotDistance;
+        data->gameData.currentHitScore = 0;
+    }
+    eng::StateMachineComponent::sendEvent("storyboard", "RIVALMISS");
 }
 
 void GameControl::TryShowSetInfo() {

@@ -25,6 +25,7 @@ void describe(eng::TypeBuilder<GameControl>& t) {
     t.method("RatePop", &C::RatePop);
     t.method("TouchCancel", &C::TouchCancel);
     t.method("StartAmbeintSound", &C::StartAmbeintSound);
+    t.method("UpdateBG", &C::UpdateBG);
     t.method("EnablePlayerModel", &C::EnablePlayerModel);
     t.method("UpdatePlayerModel", &C::UpdatePlayerModel);
     t.method("AnimatePlayerModel", &C::AnimatePlayerModel);
@@ -50,6 +51,7 @@ void describe(eng::TypeBuilder<GameControl>& t) {
     t.method("RivalShotResult", &C::RivalShotResult);
     t.method("MissionUpdate", &C::MissionUpdate);
     t.method("FireRivalShot", &C::FireRivalShot);
+    t.method("RivalArrowLost", &C::RivalArrowLost);
     t.method("TryShowSetInfo", &C::TryShowSetInfo);
     t.method("EliteGameContinue", &C::EliteGameContinue);
     t.method("BranchOnGameSelect", &C::BranchOnGameSelect);

@@ -109,6 +109,9 @@ public:
     // The mode's judge of the last shot: single and hunting kGoOn ... kFailed; duel 0 on, 1
     // won, 2 lost; friend 0 next player, 1 end complete, 2 game over; elite 0 hit, 1 miss.
     int JudgeShotResult();
+    // The same answer, advancing no achievement: for whoever asks again after the machine has
+    // judged (the result screens).
+    int JudgedShotResult() const;
     // A bonus-round shot: 0 on, 1 cleared (10 cans or more), 2 failed.
     int judgeShotBonusResult();
 
@@ -140,9 +143,11 @@ protected:
     void onAppPause(bool paused) override;
 
 private:
-    int judgeSingle();
-    int judgeHunting();
-    int judgeDual();
+    // `advance`: whether a won round or match advances its achievements.
+    int judge(bool advance) const;
+    int judgeSingle(bool advance) const;
+    int judgeHunting(bool advance) const;
+    int judgeDual(bool advance) const;
     int judgeFriend() const;
     int judgeElite() const;
 

@@ -33,11 +33,11 @@ void advanceDistanceAchievements(const GameData& g) {
 }
 
 // The judge single and hunting rounds share: shots left, then the target score.
-int judgeScored(const GameData& g, const SeasonOriginalData& season, int total) {
+int judgeScored(const GameData& g, const SeasonOriginalData& season, int total, bool advance) {
     if (g.currentShotCount < season.shotCount)
         return g.PlayerRemainArrow() <= 0 ? DataClass::kOutOfArrows : DataClass::kGoOn;
     if (total < g.GetTargetScore()) return DataClass::kFailed;
-    advanceDistanceAchievements(g);
+    if (advance) advanceDistanceAchievements(g);
     return DataClass::kCleared;
 }
 
@@ -49,13 +49,21 @@ const auto* contentOf(const Season* season) {
 }  // namespace
 
 int DataClass::JudgeShotResult() {
+    return judge(true);
+}
+
+int DataClass::JudgedShotResult() const {
+    return judge(false);
+}
+
+int DataClass::judge(bool advance) const {
     switch (gameData.gameMode) {
         case VelaGameMode::single:
-            return judgeSingle();
+            return judgeSingle(advance);
         case VelaGameMode::hunting:
-            return judgeHunting();
+            return judgeHunting(advance);
         case VelaGameMode::dual:
-            return judgeDual();
+            return judgeDual(advance);
         case VelaGameMode::friend_:
             return judgeFriend();
         case VelaGameMode::elite:
@@ -64,28 +72,29 @@ int DataClass::JudgeShotResult() {
     return 0;
 }
 
-int DataClass::judgeSingle() {
+int DataClass::judgeSingle(bool advance) const {
     const GameData& g = gameData;
     const SingleSeasonOrigianlData* season = contentOf(g.currentSingleSeason());
     if (!season) return kGoOn;
-    int result = judgeScored(g, *season, g.playerData.GetTotalScore(GameData::kSingleBullseyeScore));
-    if (result != kCleared || g.currentRoundNum() < season->roundSize - 1) return result;
+    int result = judgeScored(g, *season, g.playerData.GetTotalScore(GameData::kSingleBullseyeScore), advance);
+    if (!advance || result != kCleared || g.currentRoundNum() < season->roundSize - 1) return result;
     int number = g.currentSeasonNum();
     if (number >= 0 && number < kSeasonAchievements)
         AdvanceAchievement("season_" + std::to_string(number + 1));
     return result;
 }
 
-int DataClass::judgeHunting() {
+int DataClass::judgeHunting(bool advance) const {
     const GameData& g = gameData;
     const HuntingSeasonOriginalData* season = contentOf(g.currentHuntingSeason());
     if (!season) return kGoOn;
-    return judgeScored(g, *season, g.playerAnimalData.GetTotalScore(GameData::kSingleBullseyeScore));
+    return judgeScored(g, *season, g.playerAnimalData.GetTotalScore(GameData::kSingleBullseyeScore), advance);
 }
 
-int DataClass::judgeDual() {
+int DataClass::judgeDual(bool advance) const {
     const GameData& g = gameData;
     int outcome = g.DualMatchOutcome();
+    if (!advance) return outcome;
     bool wonOnPoints = g.playerData.setScore >= 4 && g.rivalData.setScore <= 3;
     const DualSeasonOrigianlData* season = contentOf(g.currentDualSeason());
     if (!wonOnPoints && season && g.currentRoundNum() >= season->roundSize - 1)

@@ -34,7 +34,8 @@ GameData* match() {
 void GameOverSingle::onEnable() {
     DataClass* data = DataClass::Instance();
     if (!data) return;
-    SetLabel(scoreText, std::to_string(data->gameData.GetFinalScore()));
+    // The round's score as stored, before a level-up raised the multiplier.
+    SetLabel(scoreText, std::to_string(data->gameData.GetRoundStanding().finalScore));
     SetLabel(bonusCoinText, plus(data->gameData.getCoinInGame));
     if (const UserData* profile = data->userData()) SetLabel(coinText, CountText(profile->CoinNum()));
 }
@@ -46,7 +47,7 @@ void GameOverSingle::BackEvent() {
 void GameOverDuel::onEnable() {
     GameData* g = match();
     if (!g) return;
-    SetLabel(scoreText, std::to_string(g->GetFinalScore()));
+    SetLabel(scoreText, std::to_string(g->GetRoundStanding().finalScore));
     SetLabel(coinText, plus(g->getCoinInGame));
     ShowObject(nextButton, DuelGameOverOffersNext(*g));
 }

@@ -41,10 +41,10 @@ bool RoundResultOffersNext(DataClass& data) {
     GameData& g = data.gameData;
     if (g.gameMode == VelaGameMode::dual) {
         if (IsLastRoundOfSeason(g)) return g.TryUnlockNextRound();
-        return IsNextRoundUnlocked(g) || (data.JudgeShotResult() == kDuelWon && g.TryUnlockNextRound());
+        return IsNextRoundUnlocked(g) || (data.JudgedShotResult() == kDuelWon && g.TryUnlockNextRound());
     }
     if (IsLastRoundOfSeason(g)) return false;
-    return IsNextRoundUnlocked(g) || (data.JudgeShotResult() == DataClass::kCleared && g.TryUnlockNextRound());
+    return IsNextRoundUnlocked(g) || (data.JudgedShotResult() == DataClass::kCleared && g.TryUnlockNextRound());
 }
 
 bool BonusResultOffersNext(GameData& g) {

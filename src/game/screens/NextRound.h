@@ -12,8 +12,8 @@ bool IsLastRoundOfSeason(const GameData& g);
 // The round after the current one in its season is open already.
 bool IsNextRoundUnlocked(const GameData& g);
 
-// The single, hunting and duel round results. The round is judged (JudgeShotResult) only where
-// it decides, since judging the season's last round also counts its achievement.
+// The single, hunting and duel round results. The machine has judged the round already, so the
+// screen reads the judge's answer (JudgedShotResult) and advances no achievement a second time.
 bool RoundResultOffersNext(DataClass& data);
 // The can-pile result of a single or hunting bonus round; never in the other modes.
 bool BonusResultOffersNext(GameData& g);

@@ -66,8 +66,7 @@ void BowMoveControl::onEnable() {
     touches_.Link({this, &BowMoveControl::OnTouchStart}, {this, &BowMoveControl::OnTounchMove},
                   {this, &BowMoveControl::OnTounchEnd});
     if (!HasMatchData()) return;
-    StopAllCoroutines();
-    StartCoroutine(InitResolutionData());
+    startMeasuring();
     roundShakeOpt = 1;
     equip_.Link(&GameData::OnItemEquipChange, {this, &BowMoveControl::UpdateOpt});
     UpdateOpt();
@@ -83,6 +82,13 @@ void BowMoveControl::onDisable() {
     touches_.Unlink();
     bowIsMove = false;
     equip_.Unlink();
+}
+
+void BowMoveControl::startMeasuring() {
+    measuredFor_ = eng::device::screen();
+    if (measuredFor_.dpi > 0) dpi = measuredFor_.dpi;
+    StopAllCoroutines();
+    StartCoroutine(InitResolutionData());
 }
 
 void BowMoveControl::SetCanvasWidth(float canvasWidth, float screenPixels) {
@@ -200,6 +206,12 @@ void BowMoveControl::OnTounchEnd(glm::vec2) {
 }
 
 void BowMoveControl::onUpdate() {
+    // A window resized (or moved to another screen) mid-match: the canvas has a new shape.
+    const eng::device::ScreenInfo screen = eng::device::screen();
+    if ((screen.width != measuredFor_.width || screen.height != measuredFor_.height ||
+         screen.dpi != measuredFor_.dpi) &&
+        HasMatchData())
+        startMeasuring();
     if (!bowIsMove) return;
     const float dt = eng::Engine::current().time().deltaTime();
     currentRot.x = lerpAngle(currentRot.x, objectPos.x, 2 * dt);

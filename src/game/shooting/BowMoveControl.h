@@ -6,13 +6,15 @@
 // Touches come from the installed TouchEvents and count only while the shot-cycle machine is
 // in "aim" or "aim-bonus". Every angle is scaled by the target distance's factor. The drag's
 // gain is in degrees per inch of finger travel: the touches' units are turned into pixels by
-// the HUD canvas's width, measured once the scene is up.
+// the HUD canvas's width, measured once the scene is up and again whenever the screen changes
+// size or density.
 
 #include <string>
 
 #include <glm/vec2.hpp>
 
 #include "engine/base/Curve.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "game/shooting/MatchLink.h"
@@ -88,10 +90,13 @@ private:
     void showCancel(bool on);
     void pan(glm::vec2 pos);
     void turnView(float dt);
+    // Measures the canvas anew at the frame's end, for the screen of the moment.
+    void startMeasuring();
 
     MatchEventLink equip_;
     TouchLink touches_;
     eng::Ref<eng::GameObject> lastArrow_;
+    eng::device::ScreenInfo measuredFor_{0, 0, 0};  // the screen the measurement was started for
 };
 
 void describe(eng::TypeBuilder<BowMoveControl>& t);

@@ -79,7 +79,6 @@ void registerGameTypes() {
 
 void registerGameScenes(eng::SceneManager& scenes) {
     scenes.registerScene(0, kStartSceneName, eng::sceneFileBuilder("scenes/start.json"));
-    scenes.registerScene(1, kShootingFieldSceneName, eng::sceneFileBuilder("scenes/shooting_field.json"));
     scenes.registerScene(2, kTitleSceneName, eng::sceneFileBuilder("scenes/titleScene.json"));
     scenes.registerScene(3, kMatchSceneName, eng::sceneFileBuilder("scenes/matchScene.json"));
 }

@@ -258,6 +258,40 @@ TEST_F(Results, TheGameOverScreensShowTheScoreAndTheCoins) {
     EXPECT_TRUE(shown("gameOverDuel", "Next"));
 }
 
+// A lost round may still rise a level: the game-over screens show the score the round was
+// stored with, counted at the level it was played at, not at the raised one.
+TEST_F(Results, AGameOverAfterALevelUpShowsTheScoreTheRoundWasStoredWith) {
+    beginRound(game::VelaGameMode::single);
+    game::SingleRoundData& single = *g().currentSingleRound();
+    single.currentLevel = 3;
+    single.bestScore = 0;
+    for (game::MissionData& mission : single.missonInfo)
+        mission.isClear = true;
+    for (int shot = 0; shot < 10; ++shot)
+        shoot(0.45f);
+    call("EndRound", {false});
+    const int keptSingle = single.bestScore;
+    ASSERT_TRUE(callBool("TryRoundLevelUp"));
+    ASSERT_NE(g().GetFinalScore(), keptSingle) << "the raised level counts more";
+    show("gameOverSingle");
+    EXPECT_EQ(text("gameOverSingle", "Score"), std::to_string(keptSingle));
+
+    beginRound(game::VelaGameMode::dual);
+    game::DualRoundData& duel = *g().currentDualRound();
+    duel.winNumber = 5;  // enough to rise from level 0
+    duel.bestScore = 0;
+    for (int set = 0; set < 2; ++set)
+        playDuelSet({2.0f, 2.0f, 2.0f});
+    ASSERT_EQ(callInt("JudgeShotResult"), 2) << "the rival won";
+    g().playerData.allSetTotalScore = 40;  // points that the level's multiplier changes
+    call("EndRound", {false});
+    const int keptDuel = duel.bestScore;
+    ASSERT_TRUE(callBool("TryRoundLevelUp"));
+    ASSERT_NE(g().GetFinalScore(), keptDuel);
+    show("gameOverDuel");
+    EXPECT_EQ(text("gameOverDuel", "Score"), std::to_string(keptDuel));
+}
+
 TEST_F(Results, TheBonusResultCountsTheCansAndOpensTheNextRound) {
     g().gameMode = game::VelaGameMode::single;
     g().SelectSingleSeason(0);

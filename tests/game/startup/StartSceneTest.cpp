@@ -87,7 +87,7 @@ TEST_F(Startup, APlaySceneOpenedOnItsOwnGoesToTheStartSceneAndItsCopiesRemoveThe
 }
 
 TEST_F(Startup, TheShootingFieldOpenedOnItsOwnGoesToTheStartScene) {
-    engine.scenes().LoadScene(game::kShootingFieldSceneName);
+    engine.scenes().LoadScene(kShootingFieldScene);
     frames(2);
     EXPECT_EQ(activeScene(), game::kStartSceneName);
     EXPECT_NE(game::DataClass::Instance(), nullptr);

@@ -30,6 +30,8 @@ Startup::Startup() : fixtures(std::filesystem::path(__FILE__).parent_path() / "f
     game::GamesServiceSlot::install(&games);
     game::registerGameTypes();
     game::registerGameScenes(engine.scenes());
+    // The bare field without the match around it, for the match hooks and scene-load tests.
+    engine.scenes().registerScene(1, kShootingFieldScene, eng::sceneFileBuilder("scenes/shooting_field.json"));
     engine.scenes().registerScene(9, "copies", eng::sceneFileBuilder("scenes/copies.json", fixtures));
 }
 

@@ -30,6 +30,9 @@ class LoadedScene;
 
 namespace startup_test {
 
+// The bare shooting field, registered by the fixture alone (build index 1).
+inline constexpr const char* kShootingFieldScene = "shootingField";
+
 class Startup : public ui_test::UiTest {
 protected:
     Startup();
