@@ -129,9 +129,9 @@ glm::vec2 Match::aimOffset() const {
     return {hit.x - c.x, hit.y - c.y};
 }
 
-void Match::shoot(glm::vec2 mark) {
+void Match::shoot(glm::vec2 mark, float fromY) {
     // Low on the screen, above the cancel zone, so the drag has room to lift the aim.
-    glm::vec2 at{0, -3};
+    glm::vec2 at{0, fromY};
     down(pixel(at));
     at.y += 0.1f;  // more than the 0.05 that starts an aim
     move(pixel(at));

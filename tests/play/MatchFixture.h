@@ -53,8 +53,10 @@ protected:
     bool untilStory(const std::string& state, float seconds = 30);
 
     // One shot: the finger goes down, drags until the aim starts, steers the aim to `mark` (a
-    // point in the target's plane, relative to its centre) and lifts when the aim is on it.
-    void shoot(glm::vec2 mark = {0, 0});
+    // point in the target's plane, relative to its centre) and lifts when the aim is on it. The
+    // finger starts at `fromY`, low by default to leave room for lifting the aim; a target low
+    // on the ground wants room below.
+    void shoot(glm::vec2 mark = {0, 0}, float fromY = -3);
     // A finger that starts an aim and holds it; the back key pressed meanwhile and half a second
     // let run before the finger lifts (a paused match lets nothing go).
     void startAim();

@@ -196,12 +196,5 @@ TEST_F(SingleRound, TheBackKeyOnTheResultScreenLeavesTheMatchRatherThanPausing) 
     expectBackKeyLeavesTheMatch();
 }
 
-// The shot cycle plays single rounds and duels only so far: another mode goes back to the title.
-TEST_F(SingleRound, AModeItDoesNotPlayYetGoesBackToTheTitle) {
-    enterMatch(game::VelaGameMode::hunting);
-    EXPECT_EQ(story(), "leave");
-    EXPECT_EQ(flow(), "title");
-}
-
 }  // namespace
 }  // namespace play_test

@@ -41,7 +41,16 @@ TargetProvider* TargetProvider::Instance() {
 }
 
 void TargetProvider::onCreate() {
-    instanceSlot() = this;
+    // A provider of the mode takes over from any other; one of another kind only stands in for
+    // a holder that does not serve the mode either (the last scene's, or none), so a field with
+    // one provider of each kind ends with the mode's, whatever their order.
+    const VelaGameMode mode = HasMatchData() ? MatchData().gameMode : VelaGameMode::single;
+    const TargetProvider* held = Instance();
+    if (!held || ServesMode(mode) || !held->ServesMode(mode)) instanceSlot() = this;
+}
+
+bool TargetProvider::ServesMode(VelaGameMode mode) const {
+    return mode != VelaGameMode::hunting && mode != VelaGameMode::friend_;
 }
 
 void TargetProvider::onEnable() {

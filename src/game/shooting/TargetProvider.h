@@ -2,7 +2,8 @@
 // Puts the target of each shot on the field, under the object tagged "GameAnchor" (whose
 // forward axis is the shooting direction): a standing face a little off the axis, a moving one
 // on it, or a can pile in bonus rounds. Templates are data-folder paths. The animal and friend
-// providers choose among lists of animals instead.
+// providers choose among lists of animals instead. A field holds one provider of each kind; the
+// one that serves the match's mode becomes Instance.
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "game/core/VelaGameMode.h"
 
 namespace eng {
 class GameObject;
@@ -31,6 +33,8 @@ public:
 
     virtual TargetTemplate GetTargetTemplate();
     virtual TargetTemplate GetMoveTargetTemplate();
+    // The plain provider serves every mode but hunting and friend games.
+    virtual bool ServesMode(VelaGameMode mode) const;
 
     // Clears the field and makes the next shot's target: a moving one when the round moves it.
     void TargetReset();
@@ -69,6 +73,7 @@ public:
     std::vector<std::string> moveTargetAnimalTemplates;
     TargetTemplate GetTargetTemplate() override { return byShot(targetAnimalTemplates); }
     TargetTemplate GetMoveTargetTemplate() override { return byShot(moveTargetAnimalTemplates); }
+    bool ServesMode(VelaGameMode mode) const override { return mode == VelaGameMode::hunting; }
 };
 
 // A friend game plays on animals when its target type is 1, otherwise on faces.
@@ -78,6 +83,7 @@ public:
     std::vector<std::string> moveTargetAnimalTemplates;
     TargetTemplate GetTargetTemplate() override;
     TargetTemplate GetMoveTargetTemplate() override;
+    bool ServesMode(VelaGameMode mode) const override { return mode == VelaGameMode::friend_; }
 
 private:
     bool animals() const;

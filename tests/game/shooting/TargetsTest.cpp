@@ -2,9 +2,11 @@
 // how animals score by body part, and how can piles count what falls.
 
 #include <set>
+#include <stdexcept>
 
 #include "FieldFixture.h"
 #include "engine/fsm/StateMachineComponent.h"
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
 #include "game/content/SeasonOriginalData.h"
@@ -159,6 +161,39 @@ TEST_F(Targets, AnimalProvidersTakeTheNextAnimalForEachShotAndFriendGamesOnlyWhe
     EXPECT_EQ(friends.GetTargetTemplate()->name(), "Deer");
 }
 
+// The field holds a provider of each kind, and the one of the mode the match is in places the
+// targets, whichever scene held the provider before.
+TEST_F(Targets, TheMatchsModeChoosesItsProviderAnimalsForHuntingAndForFriendGamesThatAskForThem) {
+    struct Case {
+        VelaGameMode mode;
+        int targetType;
+        const char* placed;
+    };
+    const Case cases[] = {
+        {VelaGameMode::hunting, 0, "Stag(clone)"},   {VelaGameMode::friend_, 1, "Stag(clone)"},
+        {VelaGameMode::friend_, 0, "Target(clone)"}, {VelaGameMode::single, 1, "Target(clone)"},
+        {VelaGameMode::hunting, 0, "Stag(clone)"},
+    };
+    g->SelectHuntingSeason(0);
+    g->SelectHuntingRound(0);
+    for (const Case& c : cases) {
+        g->gameMode = c.mode;
+        data->userData()->friendGameData.targetType = c.targetType;
+        engine.scenes().LoadScene("Field");
+        run(0.02f);
+        g->currentShotCount = 0;
+        provider().TargetReset();
+        run(0.02f);
+        EXPECT_EQ(target().gameObject().name(), c.placed) << static_cast<int>(c.mode) << " " << c.targetType;
+        const bool animal = target().gameObject().GetComponentInChildren<game::TargetAnimalControl>() != nullptr;
+        EXPECT_EQ(animal, std::string(c.placed) != "Target(clone)") << static_cast<int>(c.mode);
+    }
+    g->currentShotCount = 1;  // hunting again: the next shot meets the next animal
+    provider().TargetReset();
+    run(0.02f);
+    EXPECT_EQ(target().gameObject().name(), "Boar(clone)");
+}
+
 TEST(TargetPosition, ATargetThatPlacesItselfStandsBySeasonAndRound) {
     game::TargetPosition p;
     EXPECT_FLOAT_EQ(p.DistanceFor(true, 0, 2), 36);
@@ -198,6 +233,48 @@ TEST_F(Targets, AnAnimalScoresTheHighestPriorityPartAlongItsHeading) {
     shoot({0.35f, -0.05f, 0}, {0.35f, -0.05f, 30});
     run(1);
     EXPECT_EQ(g->currentHitScore, 14) << "the arrow's own hit";
+}
+
+// Each hunting animal side-on at 30: its centre marker sits on the vitals, and a hit on its head,
+// on the low flank behind the vitals and on a leg scores that part (the boar carries its head as
+// low as its chest and has no head zone); beside it, or above its back, nothing.
+TEST_F(Targets, EveryHuntingAnimalScoresItsVitalsHeadBodyAndLegsWhereTheyAreStruck) {
+    struct Case {
+        const char* name;
+        int vitals, head, body, legs;  // head -1: not scored apart
+    };
+    const Case cases[] = {
+        {"stag", 14, 10, 8, 3},        {"boar", 14, -1, 9, 2},          {"bear", 15, 12, 10, 4},
+        {"walkingDoe", 14, 10, 8, 3}, {"trottingFox", 16, 12, 10, 4}, {"trottingWolf", 15, 11, 9, 3},
+    };
+    auto piece = [](eng::GameObject& animal, const char* name) -> eng::Transform& {
+        for (eng::Transform* t : animal.GetComponentsInChildren<eng::Transform>())
+            if (t->gameObject().name() == name) return *t;
+        throw std::logic_error(std::string("no ") + name);
+    };
+    auto at = [&](eng::GameObject& animal, const char* name) { return glm::vec2(piece(animal, name).position()); };
+    for (const Case& c : cases) {
+        eng::GameObject& animal = make(std::string("animals/") + c.name, {0, 0, 30});
+        // A walker mid-walk, not caught in a turn at its random starting phase.
+        if (auto* walker = animal.GetComponent<game::TargetMover>()) walker->UpdateTargetPos(0);
+        run(0.04f);
+        auto& control = *animal.GetComponentInChildren<game::TargetAnimalControl>();
+        const glm::vec2 centre(game::TargetCenter::GetTargetCenter()->position());
+        EXPECT_EQ(control.GetScore(centre), c.vitals) << c.name;
+        if (c.head >= 0) {
+            EXPECT_EQ(control.GetScore(at(animal, "Head")), c.head) << c.name;
+        }
+        // The torso's hind end, just above its underside.
+        const eng::Transform& torso = piece(animal, "Torso");
+        const glm::vec3 size = torso.gameObject().GetComponent<eng::BoxCollider>()->size();
+        const glm::vec2 flank = glm::vec2(torso.position()) + glm::vec2(-0.4f * size.x, -0.4f * size.y);
+        EXPECT_EQ(control.GetScore(flank), c.body) << c.name;
+        EXPECT_EQ(control.GetScore(at(animal, "ForeNearLeg")), c.legs) << c.name;
+        EXPECT_EQ(control.GetScore(centre + glm::vec2(3, 0)), 0) << c.name << ": beside it";
+        EXPECT_EQ(control.GetScore(centre + glm::vec2(0, 3)), 0) << c.name << ": above it";
+        eng::Destroy(&animal);
+        run(0.02f);
+    }
 }
 
 }  // namespace
