@@ -265,6 +265,7 @@ AtomicWrite::AtomicWrite(AtomicWrite&& other) noexcept
       tmp_(std::move(other.tmp_)),
       fd_(std::exchange(other.fd_, -1)),
       size_(other.size_),
+      started_(other.started_),
       error_(std::move(other.error_)),
       done_(std::exchange(other.done_, true)) {}
 
@@ -307,6 +308,17 @@ void AtomicWrite::append(ByteView part) {
         return;
     }
     size_ += part.size();
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Starts the disk on the whole pages written so far, so the commit's sync waits for less.
+    // Only a hint: the sync at the commit is what makes the content safe.
+    constexpr std::size_t kPage = 4096;
+    const std::size_t whole = size_ / kPage * kPage;
+    if (whole > started_) {
+        ::sync_file_range(fd_, static_cast<off_t>(started_), static_cast<off_t>(whole - started_),
+                          SYNC_FILE_RANGE_WRITE);
+        started_ = whole;
+    }
+#endif
 }
 
 Result<void> AtomicWrite::commit() {

@@ -62,6 +62,7 @@ private:
     std::filesystem::path tmp_;
     int fd_ = -1;
     std::size_t size_ = 0;
+    std::size_t started_ = 0;  // bytes whose writing to the disk has been started
     std::optional<Error> error_;
     bool done_ = false;
 };
