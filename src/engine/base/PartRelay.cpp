@@ -115,28 +115,35 @@ void PartRelay::giveBack(Bytes part) {
     changed_.notify_all();
 }
 
+// Hands on what `queue` holds each time `ready` is set, until `end`, read before a take, was set
+// and the take found nothing: a part queued before the end is not missed.
+template <typename Use>
+void PartRelay::takeUntil(std::deque<Bytes>& queue, std::atomic<bool>& ready, const std::atomic<bool>& end,
+                          const Use& use) {
+    for (;;) {
+        waitFor([&] { return ready.load(std::memory_order_acquire) || end.load(std::memory_order_acquire); });
+        bool ended = end.load(std::memory_order_acquire);
+        std::deque<Bytes> parts;
+        {
+            std::lock_guard lock(mutex_);
+            parts.swap(queue);
+            ready.store(false, std::memory_order_relaxed);
+        }
+        for (const Bytes& part : parts)
+            use(part);
+        if (ended && parts.empty()) return;
+    }
+}
+
 void PartRelay::finish(const std::function<void(ByteView)>& back) {
     {
         std::lock_guard lock(mutex_);
         closed_.store(true, std::memory_order_release);
     }
     changed_.notify_all();
-    for (;;) {
-        waitFor([this] {
-            return returning_.load(std::memory_order_acquire) || done_.load(std::memory_order_acquire);
-        });
-        // Done is read before the returns, so a part given back before the end is not missed.
-        bool done = done_.load(std::memory_order_acquire);
-        std::deque<Bytes> parts;
-        {
-            std::lock_guard lock(mutex_);
-            parts.swap(returned_);
-            returning_.store(false, std::memory_order_relaxed);
-        }
-        if (back)
-            for (const Bytes& part : parts) back(part);
-        if (done && parts.empty()) break;
-    }
+    takeUntil(returned_, returning_, done_, [&](const Bytes& part) {
+        if (back) back(part);
+    });
     close();
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
@@ -154,22 +161,7 @@ void PartRelay::close() {
 
 void PartRelay::drain() {
     claimed_.store(true, std::memory_order_release);
-    for (;;) {
-        waitFor([this] {
-            return pending_.load(std::memory_order_acquire) || closed_.load(std::memory_order_acquire);
-        });
-        // Closed is read before the queue, so a part put before the close is not missed.
-        bool closed = closed_.load(std::memory_order_acquire);
-        std::deque<Bytes> parts;
-        {
-            std::lock_guard lock(mutex_);
-            parts.swap(queue_);
-            pending_.store(false, std::memory_order_relaxed);
-        }
-        for (Bytes& part : parts)
-            consume(part);
-        if (closed && parts.empty()) break;
-    }
+    takeUntil(queue_, pending_, closed_, [this](const Bytes& part) { consume(part); });
     // Told under the lock, and nothing of the relay touched after it: the relay may be gone once
     // its owner can take the lock again.
     std::lock_guard lock(mutex_);

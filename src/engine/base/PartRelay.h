@@ -48,6 +48,9 @@ private:
     void consume(ByteView part);
     template <typename Ready>
     void waitFor(const Ready& ready);
+    template <typename Use>
+    void takeUntil(std::deque<Bytes>& queue, std::atomic<bool>& ready, const std::atomic<bool>& end,
+                   const Use& use);
 
     std::function<void(ByteView)> consume_;
     std::mutex mutex_;
