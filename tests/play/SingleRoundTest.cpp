@@ -2,7 +2,7 @@
 // flies, lands and is scored on the board, the round ends on the result screen, and its next
 // button starts the next round; a round of misses fails and its exit leaves the match; the back
 // key mid-aim pauses the match and takes the aim back, and on the result screen leaves as its exit
-// does.
+// does; an arrow that never reports is given up as a miss and the round goes on.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 
 #include "MatchFixture.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/store/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/content/SeasonOriginalData.h"
@@ -175,6 +177,48 @@ TEST_F(SingleRound, TheBonusRoundCountsTheCansOfEachShotOnceThePileRestsAndEndsO
     EXPECT_TRUE(named("resultBonus").activeSelf());
     EXPECT_EQ(labelOf("resultBonus", "Cans"), std::to_string(cans));
     EXPECT_EQ(season0.roundInfo[4].clearCount, cans >= 10 ? 1 : 0);
+}
+
+// An arrow stopped in mid-air never reports how it ended: the shot cycle gives up on it, scores a
+// miss, takes it away and goes on.
+class StrandedArrow : public Match {
+protected:
+    void shootAndStrand(const std::string& flying, const std::string& waiting) {
+        testing_store::LogCapture log;
+        shoot();
+        ASSERT_EQ(story(), flying);
+        eng::Ref<eng::GameObject> arrow = control->arrowList.back();
+        ASSERT_NE(arrow.get(), nullptr);
+        frames(1);  // launched, and not yet near the target
+        eng::Rigidbody& body = *arrow->GetComponent<eng::Rigidbody>();
+        body.setVelocity({0, 0, 0});
+        body.setIsKinematic(true);
+        ASSERT_TRUE(until([&] { return story() == waiting; }, 60)) << story();
+        EXPECT_EQ(arrow.get(), nullptr) << "the stranded arrow is taken away";
+        EXPECT_TRUE(log.saw("counts as a miss"));
+    }
+};
+
+TEST_F(StrandedArrow, InATargetRoundItIsAMissAndTheNextArrowScores) {
+    playSingle(0, 0);
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    ASSERT_NO_FATAL_FAILURE(shootAndStrand("shot", "waitForAim"));
+    EXPECT_EQ(match().playerData.GetScore(0, 10), 0);
+    EXPECT_EQ(labelOf("scoreboardSingle", "Shot0"), "0");
+    shoot();
+    ASSERT_TRUE(until([&] { return shotDone(story()); })) << story();
+    EXPECT_GT(match().playerData.GetScore(1, 10), 5);
+}
+
+TEST_F(StrandedArrow, InARoundOfCansThePileStillSettlesAndTheNextArrowKnocksCans) {
+    game::DataClass::Instance()->userData()->recordData.singleSeasonInfo[0].roundInfo[4].isUnlock = true;
+    playSingle(0, 4);
+    ASSERT_TRUE(untilStory("waitForAim-bonus")) << story();
+    ASSERT_NO_FATAL_FAILURE(shootAndStrand("shot-bonus", "waitForAim-bonus"));
+    EXPECT_EQ(match().totalBreakPilesNum, 0);
+    shoot();
+    ASSERT_TRUE(until([&] { return story() == "waitForAim-bonus"; }, 40)) << story();
+    EXPECT_GT(match().totalBreakPilesNum, 0);
 }
 
 // The result screens sit in a group under "UIAnchor", above the match bar: the back key reaches

@@ -99,6 +99,9 @@ public:
     // The rival's arrow could not be made or never landed: its shot counts as a miss, the
     // arrow (if any) is taken away, and the machine hears "RIVALMISS".
     void RivalArrowLost();
+    // The player's arrow never reported how it ended: its shot counts as a miss and the arrow
+    // is taken away, so the round goes on.
+    void ArrowLost();
     void TryShowSetInfo();
     void EliteGameContinue();
     void BranchOnGameSelect();
@@ -131,6 +134,8 @@ private:
 
     void setSaleDiscount();
     void rivalShotFailed(const std::string& why);
+    // Takes the arrow away and scores the shot as a miss.
+    static void loseArrow(eng::Ref<eng::GameObject>& arrow);
     ShopSide shopSide_;
     eng::Ref<eng::GameObject> rivalArrow_;  // the last one FireRivalShot made
     int loadListener_ = -1;

@@ -190,15 +190,26 @@ void GameControl::rivalShotFailed(const std::string& why) {
     RivalArrowLost();
 }
 
-void GameControl::RivalArrowLost() {
-    eng::log::warning("GameControl: the rival's arrow did not land; its shot counts as a miss");
-    if (eng::GameObject* arrow = rivalArrow_.get()) eng::Destroy(arrow);  // a late report must not end the next shot
-    rivalArrow_ = nullptr;
+void GameControl::loseArrow(eng::Ref<eng::GameObject>& arrow) {
+    if (eng::GameObject* live = arrow.get()) eng::Destroy(live);  // a late report must not end the next shot
+    arrow = nullptr;
     if (DataClass* data = DataClass::Instance()) {
         data->gameData.currenHitDistance = ScoreData::kNoShotDistance;
         data->gameData.currentHitScore = 0;
     }
+}
+
+void GameControl::RivalArrowLost() {
+    eng::log::warning("GameControl: the rival's arrow did not land; its shot counts as a miss");
+    loseArrow(rivalArrow_);
     eng::StateMachineComponent::sendEvent("storyboard", "RIVALMISS");
+}
+
+void GameControl::ArrowLost() {
+    eng::log::warning("GameControl: the arrow never reported where it ended; its shot counts as a miss");
+    DataClass* data = DataClass::Instance();
+    if (!data) return;
+    loseArrow(data->gameData.currentFiredArrowModel);
 }
 
 void GameControl::TryShowSetInfo() {

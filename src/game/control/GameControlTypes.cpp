@@ -52,6 +52,7 @@ void describe(eng::TypeBuilder<GameControl>& t) {
     t.method("MissionUpdate", &C::MissionUpdate);
     t.method("FireRivalShot", &C::FireRivalShot);
     t.method("RivalArrowLost", &C::RivalArrowLost);
+    t.method("ArrowLost", &C::ArrowLost);
     t.method("TryShowSetInfo", &C::TryShowSetInfo);
     t.method("EliteGameContinue", &C::EliteGameContinue);
     t.method("BranchOnGameSelect", &C::BranchOnGameSelect);
