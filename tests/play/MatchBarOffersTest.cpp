@@ -1,6 +1,6 @@
 // The match bar's shop and zoom scope: each opens from its button while the shot waits for the
 // aim, pays as it says, and gives the shot back to the aim, also when it is closed unused or by
-// the back key.
+// the back key. A round of cans has neither, and the next target round has both again.
 
 #include <gtest/gtest.h>
 
@@ -102,6 +102,26 @@ TEST_F(MatchBarOffers, InADuelTheZoomScopeCostsCoins) {
     EXPECT_EQ(data.userData()->CoinNum(), 5000 - data.appData.zoomScopeCost.amount);
     EXPECT_EQ(match().PlayerRemainArrow(), arrows);
     EXPECT_TRUE(game::CamControl::Instance()->isZoomInMode);
+}
+
+TEST_F(MatchBarOffers, ARoundOfCansShowsNeitherAndTheNextTargetRoundBoth) {
+    auto& season0 = game::DataClass::Instance()->userData()->recordData.singleSeasonInfo[0];
+    season0.roundInfo[4].isUnlock = true;
+    playSingle(0, 4);
+    ASSERT_TRUE(untilStory("waitForAim-bonus")) << story();
+    for (const char* button : {"Shop", "Zoom"})
+        EXPECT_THROW(tapButton("inGameMenu", button), std::logic_error) << button;
+    for (int shot = 0; shot < 3; ++shot) {
+        shoot();
+        ASSERT_TRUE(until([&] { return story() == "waitForAim-bonus" || story() == "roundResult"; }, 40))
+            << shot << " " << story();
+    }
+    ASSERT_EQ(story(), "roundResult");
+    tapButton("resultBonus", "Next");
+    ASSERT_TRUE(untilStory("waitForAim")) << story();
+    tapButton("inGameMenu", "Zoom");
+    frames(2);
+    EXPECT_EQ(story(), "zoomScope");
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ void InGameMenu::Refresh() {
     DataClass* data = DataClass::Instance();
     if (!data) return;
     const GameData& match = data->gameData;
+    const bool bonus = match.IsBonusRound();
+    for (eng::GameObject* button : {shopButton.get(), zoomButton.get()})
+        if (button) button->SetActive(!bonus);
     if (VelaTab* tab = infoTab.get()) {
-        const bool bonus = match.IsBonusRound();
         switch (match.gameMode) {
             case VelaGameMode::single:
                 tab->TabSelect(bonus ? VelaTab::kNone : 0);
@@ -79,6 +81,8 @@ void describe(eng::TypeBuilder<InGameMenu>& t) {
     t.field("roundText", &InGameMenu::roundText);
     t.field("rangeOverAnchor", &InGameMenu::rangeOverAnchor);
     t.field("rangeOverText", &InGameMenu::rangeOverText);
+    t.field("shopButton", &InGameMenu::shopButton);
+    t.field("zoomButton", &InGameMenu::zoomButton);
     t.method("UpdateRangeOver", &InGameMenu::UpdateRangeOver);
     t.method("ButtonAct_Pause", &InGameMenu::ButtonAct_Pause);
     t.method("BackEvent", &InGameMenu::BackEvent);

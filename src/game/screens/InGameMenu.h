@@ -1,7 +1,8 @@
 #pragma once
 // The match bar of single, duel and hunting rounds: the mode's info block, the season and
 // round, the gear's option badges and the warning when the target stands beyond the bow's
-// straight flight. Its pause button and the back key open the mode's pause panel.
+// straight flight. Its pause button and the back key open the mode's pause panel; its shop and
+// zoom buttons show only where the shot's wait answers them, so not in bonus rounds.
 
 #include "engine/reflect/Object.h"
 #include "game/screens/OptionBadgeBar.h"
@@ -21,6 +22,8 @@ public:
     eng::Ref<eng::Text> roundText;
     eng::Ref<eng::GameObject> rangeOverAnchor;
     eng::Ref<eng::Text> rangeOverText;
+    eng::Ref<eng::GameObject> shopButton;
+    eng::Ref<eng::GameObject> zoomButton;
 
     // Redraws everything for the next shot.
     void Refresh() override;
