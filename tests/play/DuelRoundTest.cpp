@@ -211,7 +211,9 @@ TEST_F(DuelRound, ARivalArrowThatIsNotMadeOrNeverLandsIsAMissAndTheDuelGoesOn) {
             told = told || w.find("counts as a miss") != std::string::npos;
         EXPECT_TRUE(told);
     }
-    EXPECT_EQ(control->arrowList.back().get(), nullptr) << "the arrow that never landed is taken away";
+    for (const auto& arrow : control->arrowList)
+        EXPECT_NE(arrow.get(), nullptr) << "the arrow that never landed is taken away, and off the list";
+    EXPECT_EQ(control->arrowList.size(), 4u) << "the player's three and the rival's one that landed";
     EXPECT_NE(landed.get(), nullptr) << "the one that landed stays";
 }
 

@@ -1,8 +1,9 @@
 // A hunting round played in the match scene by a finger on the screen: a new animal stands for
 // every shot, arrows in its vitals clear the bullseye mission and the round, which levels up and
 // offers the next round on the hunting result; misses fail it; a moving animal walks until the
-// arrow leaves and stands still from then on; out of arrows, one more arrow is offered; the fifth
-// round is a bonus round of cans whose next button leads on to the next hunting round.
+// arrow leaves and stands still from then on; the arrows that go with replaced animals leave the
+// match's list; out of arrows, one more arrow is offered; the fifth round is a bonus round of
+// cans whose next button leads on to the next hunting round.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,10 @@ TEST_F(HuntingRound, ArrowsInTheVitalsOfEachNewAnimalClearTheMissionAndTheRoundA
         const int points = match().playerAnimalData.GetScore(shot, 10);
         EXPECT_GE(points, 14) << shot << " " << standing[shot % 3] << ": aimed at the vitals";
         EXPECT_EQ(labelOf("scoreboardHunting", "Shot" + std::to_string(shot)), std::to_string(points));
+        // The next animal has taken this one's place, and the arrows that went with the earlier
+        // ones have left the match's list.
+        for (const auto& arrow : control->arrowList)
+            EXPECT_NE(arrow.get(), nullptr) << shot;
     }
 
     EXPECT_EQ(story(), "roundResult-hunting");

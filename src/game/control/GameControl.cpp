@@ -122,8 +122,22 @@ bool GameControl::SendControllerEvent(const std::string& event) const {
     return true;
 }
 
+class GameControl::ArrowInField : public eng::Component {
+protected:
+    void onDestroy() override {
+        GameControl* control = Instance();
+        if (!control) return;
+        const eng::GameObject* self = &gameObject();
+        std::erase_if(control->arrowList, [self](const eng::Ref<eng::GameObject>& arrow) {
+            return !arrow || arrow.get() == self;
+        });
+    }
+};
+
 void GameControl::AddArrow(eng::GameObject* obj) {
-    if (obj) arrowList.emplace_back(obj);
+    if (!obj) return;
+    arrowList.emplace_back(obj);
+    obj->AddComponent<ArrowInField>();
 }
 
 void GameControl::ClearArrow() {

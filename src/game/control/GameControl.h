@@ -36,6 +36,7 @@ public:
     eng::Ref<eng::StateMachineComponent> fsm;
     VelaAction<> OnLevelLoadEnd;
     bool exitMenuIsPop = false;
+    // Live arrows only: a destroyed one leaves the list as it goes.
     std::vector<eng::Ref<eng::GameObject>> arrowList;
     // The arrow the rival fires (a data-folder path).
     std::string rivalArrowTemplate = "templates/shooting/arrow.json";
@@ -131,6 +132,10 @@ private:
         void ResumeGame() override { GameControl::ResumeGame(); }
         bool IsZoomIn() const override;
     };
+
+    // Rides on each arrow in the field and takes it off the list when it is destroyed, by
+    // whatever destroys it (the animal it is stuck in, the scene's end).
+    class ArrowInField;
 
     void setSaleDiscount();
     void rivalShotFailed(const std::string& why);
