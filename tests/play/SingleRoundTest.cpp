@@ -11,13 +11,14 @@
 #include "MatchFixture.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/store/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/store/LogCapture.h"
 #include "game/content/SeasonOriginalData.h"
 #include "game/match/DataClass.h"
 #include "game/profile/UserData.h"
 #include "game/shooting/ArrowMove.h"
+#include "game/shooting/BowMoveControl.h"
 #include "game/shooting/TargetCenter.h"
 
 namespace play_test {
@@ -208,6 +209,15 @@ TEST_F(StrandedArrow, InATargetRoundItIsAMissAndTheNextArrowScores) {
     shoot();
     ASSERT_TRUE(until([&] { return shotDone(story()); })) << story();
     EXPECT_GT(match().playerData.GetScore(1, 10), 5);
+
+    // A bow that lets go of no arrow at all is given up on the same way, and the arrow that
+    // landed before stays.
+    eng::Ref<eng::GameObject> landed = control->arrowList.back();
+    bow().arrowTemplate.clear();
+    shoot();
+    ASSERT_TRUE(until([&] { return shotDone(story()); }, 60)) << story();
+    EXPECT_EQ(match().playerData.GetScore(2, 10), 0);
+    EXPECT_NE(landed.get(), nullptr);
 }
 
 TEST_F(StrandedArrow, InARoundOfCansThePileStillSettlesAndTheNextArrowKnocksCans) {

@@ -260,6 +260,8 @@ void BowMoveControl::Fire() {
     dir = glm::normalize(dir);
     g.currenHitDistance = 2;
     g.currentHitScore = 0;
+    // The last shot's arrow has landed and stays: no later give-up on this shot may take it.
+    g.currentFiredArrowModel = nullptr;
     if (!arrowTemplate.empty()) {
         eng::GameObject& arrow = eng::Template::load(arrowTemplate)->Instantiate();
         arrow.transform().setPosition(from + dir * kArrowAhead);
