@@ -218,6 +218,14 @@ TEST_F(StrandedArrow, InATargetRoundItIsAMissAndTheNextArrowScores) {
     ASSERT_TRUE(until([&] { return shotDone(story()); }, 60)) << story();
     EXPECT_EQ(match().playerData.GetScore(2, 10), 0);
     EXPECT_NE(landed.get(), nullptr);
+
+    // So is one whose arrow cannot be made, with the reason logged.
+    testing_store::LogCapture log;
+    bow().arrowTemplate = "templates/shooting/noSuchArrow.json";
+    shoot();
+    ASSERT_TRUE(until([&] { return shotDone(story()); }, 60)) << story();
+    EXPECT_EQ(match().playerData.GetScore(3, 10), 0);
+    EXPECT_TRUE(log.saw("was not made"));
 }
 
 TEST_F(StrandedArrow, InARoundOfCansThePileStillSettlesAndTheNextArrowKnocksCans) {

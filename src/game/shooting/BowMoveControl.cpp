@@ -262,8 +262,17 @@ void BowMoveControl::Fire() {
     g.currentHitScore = 0;
     // The last shot's arrow has landed and stays: no later give-up on this shot may take it.
     g.currentFiredArrowModel = nullptr;
+    eng::GameObject* made = nullptr;
     if (!arrowTemplate.empty()) {
-        eng::GameObject& arrow = eng::Template::load(arrowTemplate)->Instantiate();
+        // A broken arrow template makes no arrow: the shot is then given up on as a miss.
+        try {
+            made = &eng::Template::load(arrowTemplate)->Instantiate();
+        } catch (const std::exception& e) {
+            eng::log::error("bow: the arrow '" + arrowTemplate + "' was not made: " + e.what());
+        }
+    }
+    if (made) {
+        eng::GameObject& arrow = *made;
         arrow.transform().setPosition(from + dir * kArrowAhead);
         arrow.transform().LookAt(from + dir * (kArrowAhead + 1));
         lastArrow_ = &arrow;
