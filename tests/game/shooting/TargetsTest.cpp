@@ -1,10 +1,12 @@
 // The targets of each shot: where the provider puts them, how moving ones move and freeze,
 // how animals score by body part and walk, and how can piles count what falls.
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
 #include "FieldFixture.h"
+#include "engine/base/Log.h"
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Layers.h"
@@ -349,6 +351,29 @@ TEST_F(Targets, AMovingAnimalsLegsSwingWhileItWalksHoldAtTheReleaseAndRestWhileI
         eng::Destroy(&animal);
         run(0.02f);
     }
+}
+
+TEST_F(Targets, AGaitWithoutAPhaseForEveryLegSaysSoAndLeavesTheLegsStanding) {
+    g->gameMode = VelaGameMode::hunting;
+    g->SelectHuntingSeason(0);
+    g->SelectHuntingRound(0);
+    std::vector<std::string> logged;
+    auto previous = eng::log::setSink([&](eng::log::Level, std::string_view text) { logged.emplace_back(text); });
+    eng::GameObject& animal = make("animals/trottingFox", {0, 0, 30});
+    auto& gait = *animal.GetComponentInChildren<game::AnimalGait>();
+    gait.legPhases.pop_back();
+    auto& mover = *animal.GetComponent<game::TargetMover>();
+    mover.currentTime = 0.5f / mover.speedMultiplier;
+    mover.StartMove();
+    const glm::quat upright = gait.legs[0]->localRotation();
+    run(0.5f);
+    eng::log::setSink(previous);
+    EXPECT_EQ(gait.legs[0]->localRotation(), upright);
+    EXPECT_EQ(gait.weight, 0);
+    const bool said = std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
+        return line.find("4 legs but 3 phases") != std::string::npos;
+    });
+    EXPECT_TRUE(said);
 }
 
 }  // namespace
