@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/GameObject.h"
+#include "game/shooting/AnimalGait.h"
 #include "game/shooting/ArrowHitAndAnim.h"
 #include "game/shooting/ArrowMove.h"
 #include "game/shooting/BowMoveControl.h"
@@ -44,7 +45,7 @@ void registerShootingTypes() {
                        TargetMover, TargetAnimalMover, TargetMoverScale, TargetScalePerDist,
                        TargetScalePerShotCount, TargetScaleInFriendGame, TargetProvider, TargetAnimalProvider,
                        TargetFriendProvider, TargetPosition, CanBehaviour, DetectStable, FlagWindMove,
-                       SkyWindSpin, BowMoveControl>();
+                       SkyWindSpin, BowMoveControl, AnimalGait>();
     registerCameraTypes();
     registerHudTypes();
     NameFieldLayers();

@@ -1,18 +1,22 @@
 // The targets of each shot: where the provider puts them, how moving ones move and freeze,
-// how animals score by body part, and how can piles count what falls.
+// how animals score by body part and walk, and how can piles count what falls.
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
 #include "FieldFixture.h"
+#include "engine/base/Log.h"
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
 #include "game/content/SeasonOriginalData.h"
 #include "game/profile/SingleSeasonData.h"
 #include "game/profile/UserData.h"
 #include "game/shooting/CanPile.h"
+#include "game/shooting/AnimalGait.h"
 #include "game/shooting/TargetAnimalControl.h"
 #include "game/shooting/TargetCenter.h"
 #include "game/shooting/TargetMover.h"
@@ -275,6 +279,101 @@ TEST_F(Targets, EveryHuntingAnimalScoresItsVitalsHeadBodyAndLegsWhereTheyAreStru
         eng::Destroy(&animal);
         run(0.02f);
     }
+}
+
+// Each moving animal walks on the lane: its legs and body change pose while the mover runs, hold
+// the pose the release caught them in, and stand upright while the mover stands; a swung leg's
+// collider is where the leg is drawn and scores as a leg.
+TEST_F(Targets, AMovingAnimalsLegsSwingWhileItWalksHoldAtTheReleaseAndRestWhileItStands) {
+    g->gameMode = VelaGameMode::hunting;
+    g->SelectHuntingSeason(0);
+    g->SelectHuntingRound(0);
+    struct Case {
+        const char* name;
+        int legs;
+        float walking, standing;  // times of the pattern
+    };
+    for (Case c : {Case{"walkingDoe", 3, 1, 4.1f}, Case{"trottingFox", 4, 0.5f, 2.05f},
+                   Case{"trottingWolf", 3, 0.6f, 2.55f}}) {
+        eng::GameObject& animal = make(std::string("animals/") + c.name, {0, 0, 30});
+        auto& mover = *animal.GetComponent<game::TargetMover>();
+        auto& gait = *animal.GetComponentInChildren<game::AnimalGait>();
+        ASSERT_EQ(gait.legs.size(), 4u) << c.name;
+        std::vector<eng::Transform*> parts{gait.body.get()};
+        for (auto& leg : gait.legs) parts.push_back(leg.get());
+        struct Pose {
+            glm::vec3 at;
+            glm::quat turn;
+            bool operator==(const Pose&) const = default;
+        };
+        auto pose = [&] {
+            std::vector<Pose> all;
+            for (eng::Transform* t : parts) all.push_back({t->localPosition(), t->localRotation()});
+            return all;
+        };
+        run(0.04f);
+        const auto rest = pose();
+
+        mover.currentTime = c.walking / mover.speedMultiplier;  // a quarter into the first walk
+        mover.UpdateTargetPos(mover.currentTime);
+        mover.StartMove();
+        run(0.4f);
+        const auto walking = pose();
+        EXPECT_NE(walking, rest) << c.name;
+        run(0.3f);
+        EXPECT_NE(pose(), walking) << c.name << ": the legs go on stepping";
+        EXPECT_GT(gait.weight, 0.99f) << c.name;
+
+        g->OnArrowFire.doAction();
+        const auto released = pose();
+        run(0.5f);
+        EXPECT_EQ(pose(), released) << c.name << ": held from the release on";
+
+        // The fore near leg swung away from where it stands, and an arrow there meets it.
+        eng::Transform& leg = *gait.legs[0]->Find("ForeNearLeg");
+        const glm::vec3 centre = leg.position();
+        auto body = eng::PhysicsWorld::current().Raycast(centre - glm::vec3(0, 0, 5), {0, 0, 1}, 10,
+                                                         eng::LayerMask::GetMask({"TargetBody"}));
+        ASSERT_TRUE(body.has_value()) << c.name;
+        EXPECT_EQ(body->gameObject, &leg.gameObject()) << c.name;
+        auto& control = *animal.GetComponentInChildren<game::TargetAnimalControl>();
+        EXPECT_EQ(control.GetScore(glm::vec2(centre)), c.legs) << c.name;
+
+        // The end of the walk: the mover stands, and the legs come upright.
+        mover.currentTime = c.standing / mover.speedMultiplier;
+        mover.StartMove();
+        run(0.6f);
+        const auto standing = pose();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_LT(glm::distance(standing[i].at, rest[i].at), 1e-4f) << c.name << " " << i;
+            EXPECT_GT(std::fabs(glm::dot(standing[i].turn, rest[i].turn)), 1 - 1e-6f) << c.name << " " << i;
+        }
+        eng::Destroy(&animal);
+        run(0.02f);
+    }
+}
+
+TEST_F(Targets, AGaitWithoutAPhaseForEveryLegSaysSoAndLeavesTheLegsStanding) {
+    g->gameMode = VelaGameMode::hunting;
+    g->SelectHuntingSeason(0);
+    g->SelectHuntingRound(0);
+    std::vector<std::string> logged;
+    auto previous = eng::log::setSink([&](eng::log::Level, std::string_view text) { logged.emplace_back(text); });
+    eng::GameObject& animal = make("animals/trottingFox", {0, 0, 30});
+    auto& gait = *animal.GetComponentInChildren<game::AnimalGait>();
+    gait.legPhases.pop_back();
+    auto& mover = *animal.GetComponent<game::TargetMover>();
+    mover.currentTime = 0.5f / mover.speedMultiplier;
+    mover.StartMove();
+    const glm::quat upright = gait.legs[0]->localRotation();
+    run(0.5f);
+    eng::log::setSink(previous);
+    EXPECT_EQ(gait.legs[0]->localRotation(), upright);
+    EXPECT_EQ(gait.weight, 0);
+    const bool said = std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
+        return line.find("4 legs but 3 phases") != std::string::npos;
+    });
+    EXPECT_TRUE(said);
 }
 
 }  // namespace
