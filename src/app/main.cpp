@@ -91,6 +91,12 @@ int run(const app::AppOptions& options) {
     }
 
     const bool showTemplate = !options.templateName.empty();
+    if (showTemplate && !playsGame) {
+        // Any of the game's templates can be shown: targets and animals carry its components
+        // and colliders.
+        physics = std::make_unique<eng::PhysicsWorld>(engine);
+        game::registerGameTypes();
+    }
     if (!playsGame) {
         engine.scenes().registerScene(0, showTemplate ? options.templateName : "Demo Field",
                                       showTemplate ? app::templateViewBuilder(options.templateName)
