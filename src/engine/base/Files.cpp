@@ -259,16 +259,6 @@ AtomicWrite::AtomicWrite(const fs::path& file, const fs::path& backup) : file_(f
     if (auto bad = badNames(file, &backup); !bad.empty()) error_ = Error{bad};
 }
 
-AtomicWrite::AtomicWrite(AtomicWrite&& other) noexcept
-    : file_(std::move(other.file_)),
-      backup_(std::move(other.backup_)),
-      tmp_(std::move(other.tmp_)),
-      fd_(std::exchange(other.fd_, -1)),
-      size_(other.size_),
-      started_(other.started_),
-      error_(std::move(other.error_)),
-      done_(std::exchange(other.done_, true)) {}
-
 AtomicWrite::~AtomicWrite() {
     if (done_) return;
     if (fd_ >= 0) ::close(fd_);

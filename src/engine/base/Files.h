@@ -45,8 +45,8 @@ public:
     explicit AtomicWrite(const std::filesystem::path& file);
     // With the backup kept as writeAtomic's.
     AtomicWrite(const std::filesystem::path& file, const std::filesystem::path& backup);
-    AtomicWrite(AtomicWrite&& other) noexcept;
-    AtomicWrite& operator=(AtomicWrite&&) = delete;
+    AtomicWrite(const AtomicWrite&) = delete;
+    AtomicWrite& operator=(const AtomicWrite&) = delete;
     ~AtomicWrite();
 
     void append(ByteView part);
