@@ -103,14 +103,14 @@ std::map<fs::path, fs::path>& spares() {
     return byFile;
 }
 
-// The spare of `file`, opened for rewriting; -1 when there is none fit for it (then forgotten).
-int openSpare(const fs::path& file, fs::path& tmp) {
+// The spare of `file`, opened for rewriting, and its status; -1 when there is none fit for it
+// (then forgotten).
+int openSpare(const fs::path& file, fs::path& tmp, struct stat& info) {
     auto it = spares().find(file);
     if (it == spares().end()) return -1;
     tmp = it->second;
     spares().erase(it);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    struct stat info {};
     // A second name would mean another file shares these bytes: never write through it.
     if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1)) {
         ::close(fd);
@@ -141,16 +141,20 @@ void backupLost(const fs::path& file, const fs::path& backup) {
 }
 
 // Puts the synced temporary file in the place of `file`; with a backup, the old file becomes
-// the backup, and `tmp` is left holding the older backup (the next write's spare) when it
-// still names a file afterwards. On failure `file` is as it was and `tmp` still holds the new
-// content.
-Result<void> putInPlace(const fs::path& tmp, const fs::path& file, const fs::path* backup) {
-    if (backup && isRegular(file)) {
+// the backup. `fileRegular` and `backupRegular` say what the names held when the write began
+// (asked then, off the commit's path); a name that changed since makes a swap fail, and the
+// renames below take over. On success `spare` tells whether `tmp` is left holding the older
+// backup (the next write's spare). On failure `file` is as it was and `tmp` still holds the
+// new content.
+Result<void> putInPlace(const fs::path& tmp, const fs::path& file, const fs::path* backup, bool fileRegular,
+                        bool backupRegular, bool& spare) {
+    spare = false;
+    if (backup && fileRegular) {
         if (exchange(tmp, file)) {
             // `tmp` now names the old file. A crash here or after the next step leaves the new
             // file in place and a stale temporary, which the next start removes.
-            bool kept = isRegular(*backup) ? exchange(tmp, *backup) : false;
-            if (!kept && ::rename(tmp.c_str(), backup->c_str()) != 0) {
+            spare = backupRegular && exchange(tmp, *backup);
+            if (!spare && ::rename(tmp.c_str(), backup->c_str()) != 0) {
                 backupLost(file, *backup);
                 ::unlink(tmp.c_str());
             }
@@ -277,17 +281,26 @@ bool AtomicWrite::fail(Error error) {
 bool AtomicWrite::open() {
     if (error_ || done_) return false;
     if (fd_ >= 0) return true;
-    int opened = backup_ ? openSpare(file_, tmp_) : -1;
-    if (opened < 0) opened = createTemporary(file_, tmp_);
+    struct stat spare {};
+    int opened = backup_ ? openSpare(file_, tmp_, spare) : -1;
+    bool fresh = opened < 0;
+    if (fresh) opened = createTemporary(file_, tmp_);
     if (opened < 0) {
         tmp_.clear();
         return fail(systemError("create temporary file in",
                                 file_.parent_path().empty() ? fs::path(".") : file_.parent_path()));
     }
     fd_ = opened;
-    // A replaced file keeps its permissions (a private save stays private).
+    opened_ = fresh ? 0 : static_cast<std::size_t>(spare.st_size);
+    // What the names hold, asked here while the rest of the content is still being made, so the
+    // commit goes straight from the sync to the swaps.
     struct stat old {};
-    if (::stat(file_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd_, old.st_mode & 07777);
+    fileRegular_ = ::lstat(file_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    backupRegular_ = backup_ && isRegular(*backup_);
+    // A replaced file keeps its permissions (a private save stays private); through a link, its
+    // target's.
+    bool known = fileRegular_ || (::stat(file_.c_str(), &old) == 0 && S_ISREG(old.st_mode));
+    if (known && (fresh || (spare.st_mode & 07777) != (old.st_mode & 07777))) ::fchmod(fd_, old.st_mode & 07777);
     return true;
 }
 
@@ -318,18 +331,19 @@ Result<void> AtomicWrite::commit() {
         return *error_;
     }
     // A spare may have been longer.
-    if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0) fail(systemError("truncate", tmp_));
+    if (opened_ > size_ && ::ftruncate(fd_, static_cast<off_t>(size_)) != 0) fail(systemError("truncate", tmp_));
     // The data and the size; the rest of the inode (times) need not reach the disk first.
     else if (::fdatasync(fd_) != 0) fail(systemError("sync", tmp_));
     else if (::close(std::exchange(fd_, -1)) != 0) fail(systemError("close", tmp_));
     done_ = true;
     if (error_) return *error_;
     const fs::path* backup = backup_ ? &*backup_ : nullptr;
-    if (auto placed = putInPlace(tmp_, file_, backup); !placed) {
+    bool spare = false;
+    if (auto placed = putInPlace(tmp_, file_, backup, fileRegular_, backupRegular_, spare); !placed) {
         ::unlink(tmp_.c_str());
         return placed;
     }
-    if (backup && isRegular(tmp_)) spares()[file_] = tmp_;
+    if (spare) spares()[file_] = tmp_;
     return syncFolder(file_.parent_path().empty() ? fs::path(".") : file_.parent_path());
 }
 

@@ -63,6 +63,9 @@ private:
     int fd_ = -1;
     std::size_t size_ = 0;
     std::size_t started_ = 0;  // bytes whose writing to the disk has been started
+    std::size_t opened_ = 0;   // the size of the temporary file when opened (a spare has one)
+    bool fileRegular_ = false;
+    bool backupRegular_ = false;
     std::optional<Error> error_;
     bool done_ = false;
 };

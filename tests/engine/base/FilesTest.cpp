@@ -116,6 +116,16 @@ TEST_F(Files, ReplacedFileKeepsItsPermissions) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(files::writeAtomic(file, asBytes("b")));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // Also when the write goes through the spare, which still has the older backup's mode.
+    fs::path saved = dir / "saved";
+    fs::path backup = dir / "saved.backup";
+    for (const char* text : {"1", "2", "3"})
+        ASSERT_TRUE(files::writeAtomic(saved, asBytes(text), backup));
+    fs::permissions(saved, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(files::writeAtomic(saved, asBytes("4"), backup));
+    EXPECT_EQ(fs::status(saved).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(contentOf(saved), "4");
 }
 
 TEST_F(Files, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
