@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "game/control/GameControl.h"
 #include "game/core/GameClock.h"
+#include "game/core/MachineNames.h"
 #include "game/match/DataClass.h"
 #include "game/match/ShotResults.h"
 #include "game/resources/SceneObjectProvider.h"
@@ -181,7 +182,7 @@ void GameControl::FireRivalShot() {
     AddArrow(&arrow);
     rivalArrow_ = &arrow;
     g.currentFiredArrowModel = &arrow;
-    eng::StateMachineComponent::sendEvent("storyboard", "RELEASE");
+    eng::StateMachineComponent::sendEvent(kStoryboard, "RELEASE");
     g.OnArrowFire.doAction();
 }
 
@@ -202,7 +203,7 @@ void GameControl::loseArrow(eng::Ref<eng::GameObject>& arrow) {
 void GameControl::RivalArrowLost() {
     eng::log::warning("GameControl: the rival's arrow did not land; its shot counts as a miss");
     loseArrow(rivalArrow_);
-    eng::StateMachineComponent::sendEvent("storyboard", "RIVALMISS");
+    eng::StateMachineComponent::sendEvent(kStoryboard, "RIVALMISS");
 }
 
 void GameControl::ArrowLost() {

@@ -5,6 +5,7 @@
 
 #include "engine/fsm/StateMachineComponent.h"
 #include "game/core/Spawners.h"
+#include "game/core/MachineNames.h"
 #include "game/match/DataClass.h"
 #include "game/match/MatchAchievements.h"
 #include "game/match/MatchSeams.h"
@@ -59,7 +60,7 @@ void recordEliteScores(const DataClass& data, int score, int points) {
 }
 
 void storyboardEvent(const char* event) {
-    eng::StateMachineComponent::sendEvent("storyboard", event);
+    eng::StateMachineComponent::sendEvent(kStoryboard, event);
 }
 
 // The seat of the player whose turn it is; null for a seat without a player.

@@ -91,7 +91,7 @@ void EnlargerBonusDlg::BackEvent() {
     if (busy()) return;
     eng::Engine& engine = eng::Engine::current();
     if (engine.scenes().activeSceneName() != kTitleScene) {
-        eng::StateMachine* storyboard = eng::StateMachineComponent::find(offers::kStoryboard);
+        eng::StateMachine* storyboard = eng::StateMachineComponent::find(kStoryboard);
         if (storyboard && storyboard->activeStateName().find(kAdStateMark) != std::string::npos)
             offers::SendStoryboard("NEXT");
     }

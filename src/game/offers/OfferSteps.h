@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/reflect/Object.h"
+#include "game/core/MachineNames.h"
 
 namespace game {
 
@@ -16,7 +17,6 @@ struct VelaCost;
 
 namespace offers {
 
-inline constexpr const char* kStoryboard = "storyboard";
 inline constexpr float kToastDelay = 0.5f;  // real seconds before a reward's toast
 
 // Takes the price from the live profile; otherwise opens the not-enough-credit message for it

@@ -1,6 +1,7 @@
 #include "game/screens/PauseUI.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/core/MachineNames.h"
 #include "game/screens/MatchControlCalls.h"
 #include "game/screens/SelectionParts.h"
 #include "game/services/PlatformServices.h"
@@ -30,7 +31,7 @@ void PauseUI::ButtonAct_ExitGame() {
 }
 
 void PauseAndAimCancel::onEnable() {
-    eng::StateMachine* machine = fsm ? fsm->machine() : eng::StateMachineComponent::find("storyboard");
+    eng::StateMachine* machine = fsm ? fsm->machine() : eng::StateMachineComponent::find(kStoryboard);
     if (!machine) return;
     const std::string& state = machine->activeStateName();
     if (state == "aim" || state == "aim-bonus") machine->sendEvent("CANCEL");

@@ -4,6 +4,7 @@
 #include "engine/fsm/StateMachineComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/MachineNames.h"
 #include "game/match/GameData.h"
 #include "game/profile/DualSeasonData.h"
 #include "game/profile/HuntingSeasonData.h"
@@ -51,7 +52,7 @@ void UploadToRankDisplay() {
 
 void ExitMatch() {
     // The shot cycle hears it first to wind down; leaving the match is the controller's.
-    eng::StateMachineComponent::sendEvent("storyboard", "EXITGAME");
+    eng::StateMachineComponent::sendEvent(kStoryboard, "EXITGAME");
     screens::sendToController("EXITGAME", "leaving the match");
 }
 

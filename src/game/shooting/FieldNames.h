@@ -2,6 +2,8 @@
 // The tags, layers and object names by which the field's pieces find each other. Scene and
 // template files use the layer numbers; NameFieldLayers gives them their names once.
 
+#include "game/core/MachineNames.h"
+
 namespace game {
 
 inline constexpr const char* kTargetTag = "Target";
@@ -18,9 +20,6 @@ inline constexpr const char* kTargetPartLayer = "TargetPart";
 inline constexpr int kTargetBodyLayerNumber = 8;
 inline constexpr int kGroundLayerNumber = 9;
 inline constexpr int kTargetPartLayerNumber = 10;
-
-// The scene machine of the shot cycle.
-inline constexpr const char* kStoryboard = "storyboard";
 
 // Names the field's layers; a layer already named so is left as it is.
 void NameFieldLayers();

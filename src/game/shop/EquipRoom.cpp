@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/content/ItemOriginalData.h"
+#include "game/core/MachineNames.h"
 #include "game/match/BridgeButtons.h"
 #include "game/match/DataClass.h"
 #include "game/profile/ShopRules.h"
@@ -113,7 +114,7 @@ void EquipRoom::Open_ShopByType(ItemType type) {
 
 void EquipRoom::BackEvent() {
     const bool title = eng::Engine::current().scenes().activeSceneName() == "titleScene";
-    eng::StateMachine* machine = title ? controllerMachine() : eng::StateMachineComponent::find("storyboard");
+    eng::StateMachine* machine = title ? controllerMachine() : eng::StateMachineComponent::find(kStoryboard);
     if (machine) machine->returnToPrevious();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
 #include "game/content/ItemOriginalData.h"
+#include "game/core/MachineNames.h"
 #include "game/match/DataClass.h"
 #include "game/profile/ShopRules.h"
 #include "game/profile/UserData.h"
@@ -82,7 +83,7 @@ void ItemShopInGame::arrowChanged() {
     }
     data->gameData.OnItemEquipChange.doAction();
     UpdateAllSlots();
-    if (eng::StateMachine* storyboard = eng::StateMachineComponent::find("storyboard")) storyboard->sendEvent("BACK");
+    if (eng::StateMachine* storyboard = eng::StateMachineComponent::find(kStoryboard)) storyboard->sendEvent("BACK");
 }
 
 void ItemShopInGame::UpdateAllSlots() {
