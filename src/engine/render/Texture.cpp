@@ -31,8 +31,8 @@ std::shared_ptr<const Texture> builtin(std::string_view name) {
 }
 }  // namespace
 
-Texture::Texture(std::string name, Image image, Wrap wrap)
-    : name_(std::move(name)), image_(std::move(image)), wrap_(wrap), id_(nextTextureId()) {}
+Texture::Texture(std::string name, Image image, Wrap wrap, glm::vec4 border)
+    : name_(std::move(name)), image_(std::move(image)), wrap_(wrap), border_(border), id_(nextTextureId()) {}
 
 std::shared_ptr<const Texture> Texture::get(std::string_view name) {
     return get(name, Resources::shared());

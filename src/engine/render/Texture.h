@@ -2,11 +2,15 @@
 // A texture: an image the GPU samples, shared by every material that names it. Named either by
 // a path of the data folder ("textures/bark.png", read once through Resources) or as one of the
 // generated ones, "builtin/<name>" (BuiltinTextures.h), so a scene needs no image files.
+// A texture made in code may carry a border for sliced UI images: the pixels from each side
+// that stay unstretched (corners and edges of a panel).
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <glm/vec4.hpp>
 
 #include "engine/render/Image.h"
 
@@ -18,13 +22,15 @@ class Texture {
 public:
     enum class Wrap { Repeat, Clamp };
 
-    Texture(std::string name, Image image, Wrap wrap = Wrap::Repeat);
+    Texture(std::string name, Image image, Wrap wrap = Wrap::Repeat, glm::vec4 border = {0, 0, 0, 0});
 
     const std::string& name() const { return name_; }
     const Image& image() const { return image_; }
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     Wrap wrap() const { return wrap_; }
+    // Pixels left, bottom, right, top; all 0 for a picture that is not sliced.
+    const glm::vec4& border() const { return border_; }
     // Unique for the run: backends key their uploads on it.
     std::uint64_t id() const { return id_; }
 
@@ -39,6 +45,7 @@ private:
     std::string name_;
     Image image_;
     Wrap wrap_;
+    glm::vec4 border_;
     std::uint64_t id_;
 };
 

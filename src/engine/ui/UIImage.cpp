@@ -40,6 +40,12 @@ glm::vec2 UIImage::pictureSize() {
     return {static_cast<float>(t->width()), static_cast<float>(t->height())};
 }
 
+glm::vec4 UIImage::border() {
+    if (sliceBorder != glm::vec4(0, 0, 0, 0)) return sliceBorder;
+    const auto t = currentTexture();
+    return t ? t->border() : glm::vec4(0, 0, 0, 0);
+}
+
 void UIImage::SetNativeSize() {
     const glm::vec2 size = pictureSize();
     if (auto* rt = rectTransform(); rt && size.x > 0 && size.y > 0) rt->setSize(size);
@@ -57,6 +63,22 @@ void UIImage::populate(OverlayList& out, const RectGeometry& rect, float) {
     const auto tex = currentTexture();
     if (failed_) return;
     glm::vec2 lo = rect.min(), size = rect.size;
+    const glm::vec4 uv = uvRect(tex.get());
+    if (type == ImageType::Sliced && tex) {
+        // A multiplier that is not above 0 keeps no border rather than dividing by it.
+        const float unitsPerPixel = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 0;
+        for (const SlicePiece& p : sliceShape(lo, size, border(), pictureSize(), uv, unitsPerPixel)) {
+            auto vertex = [&](int corner, glm::vec2 at) {
+                return OverlayVertex{
+                    at,
+                    {corner == 1 || corner == 2 ? p.uvMax.x : p.uvMin.x, corner >= 2 ? p.uvMax.y : p.uvMin.y},
+                    color};
+            };
+            out.add(tex, OverlayQuad{vertex(0, p.corners[0]), vertex(1, p.corners[1]),
+                                     vertex(2, p.corners[2]), vertex(3, p.corners[3])});
+        }
+        return;
+    }
     if (preserveAspect) {
         const glm::vec2 picture = pictureSize();
         if (picture.x > 0 && picture.y > 0 && size.x > 0 && size.y > 0) {
@@ -67,7 +89,6 @@ void UIImage::populate(OverlayList& out, const RectGeometry& rect, float) {
         }
     }
     if (size.x <= 0 || size.y <= 0) return;
-    const glm::vec4 uv = uvRect(tex.get());
     auto vertex = [&](glm::vec2 p) {
         const glm::vec2 f = (p - lo) / size;
         return OverlayVertex{p, {uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y}, color};
@@ -90,6 +111,8 @@ void describe(TypeBuilder<UIImage>& t) {
     t.field("fillOrigin", &UIImage::fillOrigin);
     t.field("fillClockwise", &UIImage::fillClockwise);
     t.field("fillAmount", &UIImage::fillAmount);
+    t.field("sliceBorder", &UIImage::sliceBorder);
+    t.field("pixelsPerUnitMultiplier", &UIImage::pixelsPerUnitMultiplier);
     t.method("SetNativeSize", &UIImage::SetNativeSize);
 }
 

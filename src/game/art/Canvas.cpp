@@ -13,6 +13,12 @@ float cross2(glm::vec2 a, glm::vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+bool insideRoundedRect(glm::vec2 p, glm::vec2 low, glm::vec2 high, float corner) {
+    const glm::vec2 q = glm::clamp(p, low + corner, high - corner);
+    return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y &&
+           glm::length(p - q) <= corner + 1e-6f;
+}
+
 }  // namespace
 
 Canvas::Canvas(int size, glm::vec4 background) : size_(size), image_(size, size, background) {}
@@ -89,13 +95,21 @@ void Canvas::polyline(const std::vector<glm::vec2>& points, float width, glm::ve
 
 void Canvas::rect(glm::vec2 low, glm::vec2 high, glm::vec4 color, float corner) {
     fill(
-        color,
-        [&](glm::vec2 p) {
-            const glm::vec2 q = glm::clamp(p, low + corner, high - corner);
-            return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y &&
-                   glm::length(p - q) <= corner + 1e-6f;
-        },
-        low, high);
+        color, [&](glm::vec2 p) { return insideRoundedRect(p, low, high, corner); }, low, high);
+}
+
+void Canvas::shadedRect(glm::vec2 low, glm::vec2 high, float corner, glm::vec4 top, glm::vec4 bottom) {
+    // Row by row, each row one colour, with the whole shape's edges.
+    const std::array<int, 4> box = span(low, high);
+    const float n = static_cast<float>(size_);
+    auto inside = [&](glm::vec2 p) { return insideRoundedRect(p, low, high, corner); };
+    for (int y = box[1]; y < box[3]; ++y) {
+        const float t =
+            std::clamp(((static_cast<float>(y) + 0.5f) / n - low.y) / (high.y - low.y), 0.0f, 1.0f);
+        // The band lies inside the row, so rounding never paints a row twice.
+        const float row = static_cast<float>(y);
+        fill(top + (bottom - top) * t, inside, {low.x, (row + 0.25f) / n}, {high.x, (row + 0.75f) / n});
+    }
 }
 
 void Canvas::triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color) {

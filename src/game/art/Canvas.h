@@ -27,6 +27,8 @@ public:
     void polyline(const std::vector<glm::vec2>& points, float width, glm::vec4 color);
     void rect(glm::vec2 low, glm::vec2 high, glm::vec4 color, float corner = 0);
     void triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color);
+    // A rounded rect shaded from its top colour to its bottom colour.
+    void shadedRect(glm::vec2 low, glm::vec2 high, float corner, glm::vec4 top, glm::vec4 bottom);
     // Top colour to bottom colour over the rows from y0 to y1.
     void gradient(float y0, float y1, glm::vec4 top, glm::vec4 bottom);
 

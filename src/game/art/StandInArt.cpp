@@ -16,6 +16,7 @@
 #include "game/art/ItemModels.h"
 #include "game/art/PictureArt.h"
 #include "game/art/UiIconArt.h"
+#include "game/art/UiSpriteArt.h"
 #include "game/content/ItemOptionData.h"
 
 namespace game {
@@ -47,14 +48,15 @@ public:
     }
 
     template <typename Paint>
-    void texture(const std::string& path, Paint paint) {
-        resources_.provide<eng::Texture>(
-            path, [path, paint] { return eng::Texture(path, paint(), eng::Texture::Wrap::Clamp); });
+    void texture(const std::string& path, Paint paint, glm::vec4 border = {0, 0, 0, 0}) {
+        resources_.provide<eng::Texture>(path, [path, paint, border] {
+            return eng::Texture(path, paint(), eng::Texture::Wrap::Clamp, border);
+        });
         ++count_;
     }
     template <typename Paint>
-    void sprite(const std::string& name, Paint paint) {
-        if (!name.empty()) texture(SpritePath(name), std::move(paint));
+    void sprite(const std::string& name, Paint paint, glm::vec4 border = {0, 0, 0, 0}) {
+        if (!name.empty()) texture(SpritePath(name), std::move(paint), border);
     }
 
     void item(const ItemOriginalData& i) {
@@ -159,6 +161,8 @@ std::size_t installStandInArt(eng::Resources& resources, const ContentFolder& co
         install.option(t);
     for (const art::UiIcon& icon : art::uiIcons())
         install.sprite(icon.name, icon.paint);
+    for (const art::UiSprite& frame : art::uiSprites())
+        install.sprite(frame.name, frame.paint, frame.border);
     return install.count();
 }
 

@@ -12,14 +12,8 @@
 
 namespace {
 
+using ui_test::bounds;
 using ui_test::UiTest;
-
-glm::vec4 bounds(const eng::OverlayQuad& q) {
-    glm::vec2 lo = q[0].position, hi = q[0].position;
-    for (const auto& v : q)
-        lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
-    return {lo, hi - lo};
-}
 
 TEST_F(UiTest, CanvasesDrawBySortingOrderAndSiblingsInOrderWithChildrenOnTop) {
     auto& back = canvas("Back", 0);

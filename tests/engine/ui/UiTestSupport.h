@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <glm/common.hpp>
+
 #include "engine/render/NullRender.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
@@ -20,6 +22,14 @@
 #include "engine/ui/UiSystem.h"
 
 namespace ui_test {
+
+// A drawn quad's screen box: x, y of its lowest corner, width, height.
+inline glm::vec4 bounds(const eng::OverlayQuad& q) {
+    glm::vec2 lo = q[0].position, hi = q[0].position;
+    for (const auto& v : q)
+        lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+    return {lo, hi - lo};
+}
 
 class UiTest : public ::testing::Test {
 protected:

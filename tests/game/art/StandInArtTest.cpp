@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <glm/geometric.hpp>
+
 #include "ArtTestSupport.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/render/MeshFilter.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "game/art/AssetPaths.h"
 #include "game/art/UiIconArt.h"
+#include "game/art/UiSpriteArt.h"
 #include "game/content/ContentAssets.h"
 
 namespace {
@@ -71,6 +74,36 @@ TEST_F(ArtTest, TheScreensIconsArePicturesOnAClearGround) {
         EXPECT_GT(opaque, 128 * 128 / 10) << "something is drawn";
         EXPECT_LT(image.pixel(0, 0).a, 0.01f) << "the corners stay clear";
     }
+}
+
+// The screens' frames are sprites carrying their slice border. What the border keeps is the
+// rounded outline: the corner pixel is clear, the middle is solid, and every row of the
+// stretched middle columns is one colour, so stretching shows no seam or smear.
+TEST_F(ArtTest, TheScreensFramesAreSlicedSpritesWhoseMiddleStretchesCleanly) {
+    std::set<std::string> names;
+    for (const game::art::UiSprite& frame : game::art::uiSprites()) {
+        SCOPED_TRACE(frame.name);
+        names.insert(frame.name);
+        auto t = eng::Texture::get(game::SpritePath(frame.name), res);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->border(), frame.border);
+        const eng::Image& image = t->image();
+        ASSERT_EQ(image.width(), game::art::kUiSpriteSize);
+        const int n = image.width(), mid = n / 2;
+        EXPECT_GT(image.pixel(mid, mid).a, 0.45f) << "the middle is drawn";
+        if (frame.border == glm::vec4(0)) continue;  // a ground, stretched whole
+        EXPECT_LT(image.pixel(0, 0).a, 0.05f) << "rounded or cut corners";
+        EXPECT_GT(image.pixel(mid, mid).a, 0.99f);
+        const int left = static_cast<int>(frame.border.x), right = n - static_cast<int>(frame.border.z);
+        ASSERT_LT(left, right);
+        for (int y = 0; y < n; ++y)
+            for (int x = left; x < right; ++x)
+                ASSERT_LT(glm::length(image.pixel(x, y) - image.pixel(left, y)), 0.02f) << x << ", " << y;
+    }
+    for (const char* needed : {"ui-panel", "ui-button-primary", "ui-button-danger", "ui-veil", "ui-ribbon"})
+        EXPECT_TRUE(names.count(needed)) << needed;
+    // The veil lets the screen under it show through.
+    EXPECT_LT(eng::Texture::get(game::SpritePath("ui-veil"), res)->image().pixel(32, 32).a, 0.9f);
 }
 
 // Each template wakes as a tree of drawn parts: every renderer has a mesh, and there are
