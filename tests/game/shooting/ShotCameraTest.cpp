@@ -11,6 +11,7 @@
 #include "game/shooting/ArrowFlyRigs.h"
 #include "game/shooting/AttachTargetAndArrow.h"
 #include "game/shooting/CamPosRotBind.h"
+#include "game/shooting/ObjToTarget.h"
 
 namespace {
 
@@ -190,7 +191,8 @@ TEST_F(FlyAnimChoice, TheArrowCameraSwitchedOffShowsOnlyThePlainViewOtherwiseASt
         ASSERT_EQ(on.size(), 1u);
         if (shot % 2 == 0) {
             EXPECT_EQ(on[0], "Plain View");
-            expectAt(eye(), rig("Plain View").transform().Find("Cam Point")->position(), "the plain view");
+            expectAt(eye(), centre().position() + rig("Plain View").GetComponent<game::ObjToTarget>()->offset,
+                     "the plain view watches the target");
         } else {
             EXPECT_NE(on[0], "Plain View");
             (on[0] == "Chase Rig" ? chase : follow)++;
