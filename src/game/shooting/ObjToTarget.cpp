@@ -45,24 +45,15 @@ void ObjToTarget::Show() {
 }
 
 void ObjToTarget::setFov(float fov) {
-    CamControl* director = CamControl::Instance();
-    if (!lent_) {
-        lentFov_ = director ? director->targetFOV : camera_->fieldOfView();
-        lent_ = true;
-    }
-    if (director)
+    lens_.Take(camera_.get());
+    if (CamControl* director = CamControl::Instance())
         director->ForceFov(fov);
     else
         camera_->setFieldOfView(fov);
 }
 
 void ObjToTarget::onDisable() {
-    if (!lent_) return;
-    lent_ = false;
-    if (CamControl* director = CamControl::Instance())
-        director->ForceFov(lentFov_);
-    else if (eng::Camera* cam = camera_.get())
-        cam->setFieldOfView(lentFov_);
+    lens_.GiveBack(camera_.get());
 }
 
 void describe(eng::TypeBuilder<ObjToTarget>& t) {

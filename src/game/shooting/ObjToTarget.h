@@ -9,6 +9,7 @@
 #include "engine/reflect/Object.h"
 #include "engine/scene/Component.h"
 #include "game/core/VelaGameMode.h"
+#include "game/shooting/CamRigParts.h"
 
 namespace eng {
 class Camera;
@@ -42,8 +43,7 @@ private:
     void setFov(float fov);
 
     eng::Ref<eng::Camera> camera_;
-    bool lent_ = false;
-    float lentFov_ = 0;
+    LensLoan lens_;
 };
 
 void describe(eng::TypeBuilder<ObjToTarget>& t);

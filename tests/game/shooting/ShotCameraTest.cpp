@@ -115,6 +115,9 @@ TEST_F(ShotCameras, AMissLeavesTheChaseRigOnTheTargetWithoutShakeOrFullShot) {
     run(3);
     EXPECT_EQ(chase.animState, ChaseAnimState::atTarget);
     EXPECT_FLOAT_EQ(camera.fieldOfView(), 90);
+    rigs.TurnOffFlyAnim();
+    EXPECT_FLOAT_EQ(camera.fieldOfView(), 60) << "the next aim is not taken wide";
+    EXPECT_FLOAT_EQ(cams.targetFOV, 60);
 }
 
 TEST_F(ShotCameras, TheFollowRigLeavesTheArrowTenUnitsShortAndWatchesItArrive) {

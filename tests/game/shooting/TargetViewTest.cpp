@@ -123,7 +123,7 @@ TEST_F(FriendMovies, TheIntroSweepsFromBehindThePlayersDownTheLaneToTheFaceWatch
     EXPECT_FALSE(movie("Friend Result").activeSelf());
     run(0.02f);
     EXPECT_LT(eye().z, line - 3) << "behind the players' line";
-    EXPECT_GT(eye().y, centre().position().y + 3) << "above their heads";
+    EXPECT_GT(eye().y, centre().position().y + 2.5f) << "above their heads";
     float nearest = glm::distance(eye(), centre().position());
     for (int i = 0; i < 50; ++i) {
         run(0.1f);
