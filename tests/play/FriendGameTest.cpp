@@ -12,6 +12,7 @@
 #include <string>
 
 #include "MatchFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +21,9 @@
 #include "game/match/DataClass.h"
 #include "game/match/ScoreData.h"
 #include "game/profile/UserData.h"
+#include "game/shooting/CamControl.h"
 #include "game/shooting/TargetMover.h"
+#include "game/ui/VelaTab.h"
 
 namespace play_test {
 namespace {
@@ -38,8 +41,18 @@ protected:
         match().friendVsType = players - 2;
         enterMatch(game::VelaGameMode::friend_);
         ASSERT_EQ(flow(), "friendGame");
+        // The game opens on the camera's sweep down the lane, then hands the camera to the bow.
+        ASSERT_TRUE(untilStory("intro-friend")) << story();
+        EXPECT_EQ(movie(), 3);
+        seconds(1);
+        EXPECT_NE(eng::Camera::main()->transform().localPosition(), glm::vec3(0)) << "the movie has the camera";
         ASSERT_TRUE(untilStory("turn-friend")) << story();
+        EXPECT_EQ(movie(), game::VelaTab::kNone);
+        EXPECT_EQ(eng::Camera::main()->transform().localPosition(), glm::vec3(0)) << "back on the bow";
     }
+
+    // The camera movie playing (-1: none).
+    static int movie() { return game::CamControl::Instance()->animTab->GetCurrentTab(); }
 
     // A seat's part of the board: "Score" and the turn's mark "Turn" under "Player<seat>".
     eng::GameObject* seatPart(int seat, const std::string& part) const {
@@ -111,6 +124,7 @@ protected:
     void expectRanking(int players) {
         ASSERT_EQ(story(), "gameEnd-friend");
         ASSERT_TRUE(named("resultFriend").activeSelf());
+        EXPECT_EQ(movie(), 4) << "the result plays over the camera's swing round the target";
         EXPECT_FALSE(named("scoreboardFriend").activeSelf());
         int best = 0;
         for (int s = 0; s < players; ++s) best = std::max(best, match().friendGameScore[static_cast<std::size_t>(s)]);

@@ -22,6 +22,7 @@ void AttachTargetAndArrow::onEnable() {
 
 void AttachTargetAndArrow::onDisable() {
     hit_.Unlink();
+    lens_.GiveBack(nullptr);
 }
 
 void AttachTargetAndArrow::ArrowHitTarget() {
@@ -40,6 +41,7 @@ void AttachTargetAndArrow::onFixedUpdate() {
     if (centre && centre->position().z - self->position().z < detachDist) {
         animState = ChaseAnimState::atTarget;
         PlayRigAnimation(gameObject(), "atTarget");
+        lens_.Take(nullptr);
         if (CamControl* director = CamControl::Instance()) director->WideShot();
     }
 }
@@ -53,6 +55,7 @@ void AttachTargetAndArrow::onUpdate() {
     animState = ChaseAnimState::fullShot;
     PlayRigAnimation(gameObject(), "fullShot");
     if (CamControl* director = CamControl::Instance()) director->CamNormal();
+    lens_.Forget();
 }
 
 void describe(eng::TypeBuilder<AttachTargetAndArrow>& t) {

@@ -3,10 +3,12 @@
 // `detachDist` units short of the target centre along z, then cuts to the target with a wide
 // shot ("atTarget"); the hit shakes it ("shake"), and 1.5 s later it restarts the arrow's flash
 // and shows the whole shot at the normal field of view, riding the stuck arrow ("fullShot").
-// An arrow that never hits the target leaves it flying along or watching the target.
+// An arrow that never hits the target leaves it flying along or watching the target; switched
+// off then, it gives back the lens the wide shot took, so the next aim is not taken wide.
 
 #include "engine/reflect/Object.h"
 #include "engine/scene/Component.h"
+#include "game/shooting/CamRigParts.h"
 #include "game/shooting/MatchLink.h"
 
 namespace eng {
@@ -38,6 +40,7 @@ protected:
 
 private:
     MatchEventLink hit_;
+    LensLoan lens_;
 };
 
 void describe(eng::TypeBuilder<AttachTargetAndArrow>& t);

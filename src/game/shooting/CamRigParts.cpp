@@ -1,9 +1,11 @@
 #include "game/shooting/CamRigParts.h"
 
 #include "engine/fsm/FsmHosts.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/shooting/CamControl.h"
 #include "game/shooting/MatchLink.h"
 
 namespace game {
@@ -20,6 +22,26 @@ void TakePose(eng::Transform& to, const eng::Transform& from) {
 
 void PlayRigAnimation(eng::GameObject& rig, const std::string& state) {
     if (eng::AnimationHost* host = eng::AnimationHost::current()) host->play(rig, state);
+}
+
+void LensLoan::Take(eng::Camera* cam) {
+    if (out_) return;
+    if (const CamControl* director = CamControl::Instance())
+        lens_ = director->targetFOV;
+    else if (cam)
+        lens_ = cam->fieldOfView();
+    else
+        return;
+    out_ = true;
+}
+
+void LensLoan::GiveBack(eng::Camera* cam) {
+    if (!out_) return;
+    out_ = false;
+    if (CamControl* director = CamControl::Instance())
+        director->ForceFov(lens_);
+    else if (cam)
+        cam->setFieldOfView(lens_);
 }
 
 }  // namespace game

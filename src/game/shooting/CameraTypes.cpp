@@ -10,6 +10,7 @@
 #include "game/shooting/CamScreenMarkers.h"
 #include "game/shooting/CameraControl.h"
 #include "game/shooting/InGameCamOption.h"
+#include "game/shooting/ObjToTarget.h"
 #include "game/shooting/TitleCamControl.h"
 #include "game/shooting/ZoomInGame.h"
 #include "game/ui/UiObjectTypes.h"
@@ -23,7 +24,7 @@ void registerCameraTypes() {
     eng::registerTypes<CamControl, CamPosRotBind, CameraControl, TitleCamControl, ArrowFlyAnimControl,
                        AttachTargetAndArrow, ArrowFlyAnim, ArrowFlyBonusAnim, AttachToTargetCenter,
                        AttachToTargetRival, ScreenMarker, TrailBow, TrailTarget, ZoomInGame, InGameCamOption,
-                       ArrowBind, BowStringBind>();
+                       ArrowBind, BowStringBind, ObjToTarget>();
 }
 
 }  // namespace game

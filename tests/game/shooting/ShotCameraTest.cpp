@@ -11,6 +11,7 @@
 #include "game/shooting/ArrowFlyRigs.h"
 #include "game/shooting/AttachTargetAndArrow.h"
 #include "game/shooting/CamPosRotBind.h"
+#include "game/shooting/ObjToTarget.h"
 
 namespace {
 
@@ -114,6 +115,9 @@ TEST_F(ShotCameras, AMissLeavesTheChaseRigOnTheTargetWithoutShakeOrFullShot) {
     run(3);
     EXPECT_EQ(chase.animState, ChaseAnimState::atTarget);
     EXPECT_FLOAT_EQ(camera.fieldOfView(), 90);
+    rigs.TurnOffFlyAnim();
+    EXPECT_FLOAT_EQ(camera.fieldOfView(), 60) << "the next aim is not taken wide";
+    EXPECT_FLOAT_EQ(cams.targetFOV, 60);
 }
 
 TEST_F(ShotCameras, TheFollowRigLeavesTheArrowTenUnitsShortAndWatchesItArrive) {
@@ -190,7 +194,8 @@ TEST_F(FlyAnimChoice, TheArrowCameraSwitchedOffShowsOnlyThePlainViewOtherwiseASt
         ASSERT_EQ(on.size(), 1u);
         if (shot % 2 == 0) {
             EXPECT_EQ(on[0], "Plain View");
-            expectAt(eye(), rig("Plain View").transform().Find("Cam Point")->position(), "the plain view");
+            expectAt(eye(), centre().position() + rig("Plain View").GetComponent<game::ObjToTarget>()->offset,
+                     "the plain view watches the target");
         } else {
             EXPECT_NE(on[0], "Plain View");
             (on[0] == "Chase Rig" ? chase : follow)++;

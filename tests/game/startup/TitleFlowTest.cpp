@@ -214,7 +214,8 @@ TEST_F(TitleFlow, TheFriendChoosersSetUpTheFriendGameTheMatchPlays) {
     waitFor(kMatchScene, "friendGame");
     ASSERT_EQ(activeScene(), kMatchScene);
     const eng::StateMachine* story = nullptr;
-    for (int i = 0; i < 30 && !(story && story->activeStateName() == "turn-friend"); ++i) {
+    // The first turn comes after the camera's five-second sweep down the lane.
+    for (int i = 0; i < 400 && !(story && story->activeStateName() == "turn-friend"); ++i) {
         frame();
         story = eng::StateMachineComponent::find("storyboard");
     }
