@@ -2,7 +2,8 @@
 // and the score with the speed of each shot, the first miss opens the continue offer, the paid
 // continue shoots on with the score kept, the second miss ends the game on its result screen and
 // the profile keeps the scores and the ring coins, the daily rank panel follows the best; the elite
-// bar's pause panel leaves the match.
+// bar's pause panel leaves the match. A new player's first bow, whose arrow drops before the
+// target, still scores with a centred aim.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/content/ItemOriginalData.h"
 #include "game/core/VelaGameMode.h"
 #include "game/match/DataClass.h"
 #include "game/match/ScoreData.h"
@@ -47,11 +49,13 @@ struct Tally {
 
 class EliteGame : public Match {
 protected:
-    void SetUp() override {
+    // A bow whose straight flight reaches the elite target at 30 m, so a centred aim holds.
+    void SetUp() override { start("bw03"); }
+    // `bow` empty: a new player's gear.
+    void start(const std::string& bow) {
         Match::SetUp();
         profile().CoinNum(5000);
-        // A bow whose straight flight reaches the elite target at 30 m, so a centred aim holds.
-        profile().EquipItem("bw03");
+        if (!bow.empty()) profile().EquipItem(bow);
         enterMatch(game::VelaGameMode::elite);
         ASSERT_TRUE(untilStory("waitForAim")) << story();
     }
@@ -100,6 +104,13 @@ protected:
     }
 
     Tally tally;
+};
+
+// A new player's first bow flies straight for 20 m, so at the elite target's 30 m its arrow has
+// begun to drop.
+class EliteGameWithStartingGear : public EliteGame {
+protected:
+    void SetUp() override { start(""); }
 };
 
 TEST_F(EliteGame, GoodShotsScoreAMissIsContinuedOnceAndTheSecondEndsTheGame) {
@@ -196,6 +207,18 @@ TEST_F(EliteGame, TheEliteBarsBackKeyOpensTheElitePauseWhoseExitLeavesTheMatch) 
     tapButton("pauseEliteTarget", "Exit");
     // Signed in, the score is sent first and the match left a moment later.
     EXPECT_TRUE(until([&] { return flow() == "title"; }, 2)) << flow();
+}
+
+TEST_F(EliteGameWithStartingGear, CentredShotsScoreEnoughToGoOn) {
+    const game::ItemOriginalData* bow = profile().GetEquippedItem(game::ItemType::bow);
+    ASSERT_NE(bow, nullptr);
+    EXPECT_EQ(bow->id, "bw01");
+    EXPECT_LT(match().GetFinalOptionAmt(game::ItemOptionType::Range), 30) << "the arrow drops before the target";
+    for (int shot = 0; shot < 3; ++shot) {
+        EXPECT_GT(shootAndScore({0, 0}), 0) << shot;
+        EXPECT_GE(game::ScoreData::GetScoreByDist(match().currenHitDistance, 12), 9) << shot;
+        ASSERT_EQ(story(), "waitForAim") << shot;
+    }
 }
 
 }  // namespace
