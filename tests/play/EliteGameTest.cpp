@@ -1,9 +1,9 @@
 // An elite game played in the match scene by a finger on the screen: good shots build the combo
 // and the score with the speed of each shot, the first miss opens the continue offer, the paid
 // continue shoots on with the score kept, the second miss ends the game on its result screen and
-// the profile keeps the scores and the ring coins, the daily rank panel follows the best; the elite
-// bar's pause panel leaves the match. A new player's first bow, whose arrow drops before the
-// target, still scores with a centred aim.
+// the profile keeps the scores and the ring coins, the daily rank panel follows the best and its
+// switch hides and shows it; the elite bar's pause panel leaves the match. A new player's first
+// bow, whose arrow drops before the target, still scores with a centred aim.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "game/match/DataClass.h"
 #include "game/match/ScoreData.h"
 #include "game/offers/EliteContinueDlg.h"
+#include "game/profile/SettingData.h"
 #include "game/profile/UserData.h"
 #include "game/rank/RankRows.h"
 #include "game/screens/EliteScoreboard.h"
@@ -219,6 +220,30 @@ TEST_F(EliteGameWithStartingGear, CentredShotsScoreEnoughToGoOn) {
         EXPECT_GE(game::ScoreData::GetScoreByDist(match().currenHitDistance, 12), 9) << shot;
         ASSERT_EQ(story(), "waitForAim") << shot;
     }
+}
+
+TEST_F(EliteGame, TheRankPanelsSwitchHidesItBesideTheGameAndShowsItAgainUpToDate) {
+    game::SettingData& settings = *game::SettingData::Instance();
+    eng::GameObject& shown = named("rankUI").transform().Find("Shown")->gameObject();
+    eng::GameObject& hidden = named("rankUI").transform().Find("ShowBtn")->gameObject();
+    ASSERT_TRUE(shown.activeInHierarchy());
+    tapButton("rankUI", "HideBtn");
+    EXPECT_EQ(settings.rankDisplay, 0);
+    EXPECT_FALSE(shown.activeSelf());
+    EXPECT_TRUE(hidden.activeSelf());
+    EXPECT_EQ(story(), "waitForAim") << "a tap on the switch is no shot";
+
+    // Hidden, the panel stays so while the daily best rises.
+    EXPECT_GT(shootAndScore({0, 0}), 0);
+    ASSERT_EQ(story(), "waitForAim");
+    EXPECT_FALSE(shown.activeSelf());
+
+    tapButton("rankUI", "ShowBtn");
+    EXPECT_EQ(settings.rankDisplay, 1);
+    EXPECT_TRUE(shown.activeSelf());
+    EXPECT_FALSE(hidden.activeSelf());
+    seconds(0.5f);
+    EXPECT_EQ(playerRankScore().rfind(eng::format::number(tally.score, "N0") + "<", 0), 0u) << playerRankScore();
 }
 
 }  // namespace
