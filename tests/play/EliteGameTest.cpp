@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "MatchFixture.h"
@@ -89,11 +90,7 @@ protected:
         return points;
     }
     // A label of the elite board itself (its shot slots have labels of the same names).
-    std::string boardLabel(const std::string& child) const {
-        eng::Transform* label = named("scoreboardEliteTarget").transform().Find(child);
-        eng::Text* text = label ? label->gameObject().GetComponent<eng::Text>() : nullptr;
-        return text ? text->text : "<no label " + child + ">";
-    }
+    std::string boardLabel(const std::string& child) const { return labelAt("scoreboardEliteTarget", child); }
     std::string playerRankScore() const {
         auto* row =
             named("rankUI").transform().Find("Shown/Row2")->gameObject().GetComponent<game::DailyRankSlot>();
@@ -119,6 +116,7 @@ TEST_F(EliteGame, GoodShotsScoreAMissIsContinuedOnceAndTheSecondEndsTheGame) {
     EXPECT_FALSE(named("inGameMenu").activeSelf());
     EXPECT_TRUE(named("scoreboardEliteTarget").activeSelf());
     EXPECT_EQ(boardLabel("Shot"), "1");
+    EXPECT_THROW(labelOf("scoreboardEliteTarget", "Score"), std::logic_error) << "the board's and its slots'";
     EXPECT_EQ(labelOf("distHUD", "Dist"), "30M");
     const int totalBefore = profile().eliteTargetGameData.TotalScore();
     const int coinsBefore = profile().CoinNum();
