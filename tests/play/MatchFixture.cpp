@@ -22,6 +22,7 @@
 #include "game/profile/VelaFileManager.h"
 #include "game/resources/SceneObjectProvider.h"
 #include "game/shooting/BowMoveControl.h"
+#include "game/services/Leaderboards.h"
 #include "game/shooting/TargetCenter.h"
 #include "game/startup/StartupTypes.h"
 
@@ -203,6 +204,13 @@ std::string Match::labelOf(const std::string& object, const std::string& child) 
 std::string Match::labelAt(const std::string& object, const std::string& path) const {
     eng::Transform* t = named(object).transform().Find(path);
     return textOf(t ? &t->gameObject() : nullptr, path);
+}
+
+std::vector<long long> Match::submittedTo(int board) const {
+    std::vector<long long> scores;
+    for (const auto& call : games.callsOf("submitScore"))
+        if (call.id == game::LeaderboardId(board)) scores.push_back(static_cast<long long>(call.value));
+    return scores;
 }
 
 void Match::tapButton(const std::string& screen, const std::string& button) {

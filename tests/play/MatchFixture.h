@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -74,6 +75,9 @@ protected:
     static glm::vec2 pixel(glm::vec2 world);
     // A button of a screen (by a name only one object under it carries), tapped where it is drawn.
     void tapButton(const std::string& screen, const std::string& button);
+
+    // The scores sent to leaderboard `board` (0 to 4) so far, in order.
+    std::vector<long long> submittedTo(int board) const;
 
     // Presses the back key over a closing screen and checks that it left the match for the
     // title, as the screen's exit does, rather than pausing.
