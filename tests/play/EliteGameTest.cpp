@@ -1,12 +1,14 @@
 // An elite game played in the match scene by a finger on the screen: good shots build the combo
 // and the score with the speed of each shot, the first miss opens the continue offer, the paid
 // continue shoots on with the score kept, the second miss ends the game on its result screen and
-// the profile keeps the scores and the ring coins, the daily rank panel follows the best; the elite
-// bar's pause panel leaves the match.
+// the profile keeps the scores and the ring coins, the daily rank panel follows the best and its
+// switch hides and shows it; the elite bar's pause panel leaves the match. A new player's first
+// bow, whose arrow drops before the target, still scores with a centred aim.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "MatchFixture.h"
@@ -15,10 +17,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/content/ItemOriginalData.h"
 #include "game/core/VelaGameMode.h"
 #include "game/match/DataClass.h"
 #include "game/match/ScoreData.h"
 #include "game/offers/EliteContinueDlg.h"
+#include "game/profile/SettingData.h"
 #include "game/profile/UserData.h"
 #include "game/rank/RankRows.h"
 #include "game/screens/EliteScoreboard.h"
@@ -47,11 +51,13 @@ struct Tally {
 
 class EliteGame : public Match {
 protected:
-    void SetUp() override {
+    // A bow whose straight flight reaches the elite target at 30 m, so a centred aim holds.
+    void SetUp() override { start("bw03"); }
+    // `bow` empty: a new player's gear.
+    void start(const std::string& bow) {
         Match::SetUp();
         profile().CoinNum(5000);
-        // A bow whose straight flight reaches the elite target at 30 m, so a centred aim holds.
-        profile().EquipItem("bw03");
+        if (!bow.empty()) profile().EquipItem(bow);
         enterMatch(game::VelaGameMode::elite);
         ASSERT_TRUE(untilStory("waitForAim")) << story();
     }
@@ -84,11 +90,7 @@ protected:
         return points;
     }
     // A label of the elite board itself (its shot slots have labels of the same names).
-    std::string boardLabel(const std::string& child) const {
-        eng::Transform* label = named("scoreboardEliteTarget").transform().Find(child);
-        eng::Text* text = label ? label->gameObject().GetComponent<eng::Text>() : nullptr;
-        return text ? text->text : "<no label " + child + ">";
-    }
+    std::string boardLabel(const std::string& child) const { return labelAt("scoreboardEliteTarget", child); }
     std::string playerRankScore() const {
         auto* row =
             named("rankUI").transform().Find("Shown/Row2")->gameObject().GetComponent<game::DailyRankSlot>();
@@ -102,11 +104,19 @@ protected:
     Tally tally;
 };
 
+// A new player's first bow flies straight for 20 m, so at the elite target's 30 m its arrow has
+// begun to drop.
+class EliteGameWithStartingGear : public EliteGame {
+protected:
+    void SetUp() override { start(""); }
+};
+
 TEST_F(EliteGame, GoodShotsScoreAMissIsContinuedOnceAndTheSecondEndsTheGame) {
     EXPECT_TRUE(named("inGameMenuEliteTarget").activeSelf());
     EXPECT_FALSE(named("inGameMenu").activeSelf());
     EXPECT_TRUE(named("scoreboardEliteTarget").activeSelf());
     EXPECT_EQ(boardLabel("Shot"), "1");
+    EXPECT_THROW(labelOf("scoreboardEliteTarget", "Score"), std::logic_error) << "the board's and its slots'";
     EXPECT_EQ(labelOf("distHUD", "Dist"), "30M");
     const int totalBefore = profile().eliteTargetGameData.TotalScore();
     const int coinsBefore = profile().CoinNum();
@@ -196,6 +206,42 @@ TEST_F(EliteGame, TheEliteBarsBackKeyOpensTheElitePauseWhoseExitLeavesTheMatch) 
     tapButton("pauseEliteTarget", "Exit");
     // Signed in, the score is sent first and the match left a moment later.
     EXPECT_TRUE(until([&] { return flow() == "title"; }, 2)) << flow();
+}
+
+TEST_F(EliteGameWithStartingGear, CentredShotsScoreEnoughToGoOn) {
+    const game::ItemOriginalData* bow = profile().GetEquippedItem(game::ItemType::bow);
+    ASSERT_NE(bow, nullptr);
+    EXPECT_EQ(bow->id, "bw01");
+    EXPECT_LT(match().GetFinalOptionAmt(game::ItemOptionType::Range), 30) << "the arrow drops before the target";
+    for (int shot = 0; shot < 3; ++shot) {
+        EXPECT_GT(shootAndScore({0, 0}), 0) << shot;
+        EXPECT_GE(game::ScoreData::GetScoreByDist(match().currenHitDistance, 12), 9) << shot;
+        ASSERT_EQ(story(), "waitForAim") << shot;
+    }
+}
+
+TEST_F(EliteGame, TheRankPanelsSwitchHidesItBesideTheGameAndShowsItAgainUpToDate) {
+    game::SettingData& settings = *game::SettingData::Instance();
+    eng::GameObject& shown = named("rankUI").transform().Find("Shown")->gameObject();
+    eng::GameObject& hidden = named("rankUI").transform().Find("ShowBtn")->gameObject();
+    ASSERT_TRUE(shown.activeInHierarchy());
+    tapButton("rankUI", "HideBtn");
+    EXPECT_EQ(settings.rankDisplay, 0);
+    EXPECT_FALSE(shown.activeSelf());
+    EXPECT_TRUE(hidden.activeSelf());
+    EXPECT_EQ(story(), "waitForAim") << "a tap on the switch is no shot";
+
+    // Hidden, the panel stays so while the daily best rises.
+    EXPECT_GT(shootAndScore({0, 0}), 0);
+    ASSERT_EQ(story(), "waitForAim");
+    EXPECT_FALSE(shown.activeSelf());
+
+    tapButton("rankUI", "ShowBtn");
+    EXPECT_EQ(settings.rankDisplay, 1);
+    EXPECT_TRUE(shown.activeSelf());
+    EXPECT_FALSE(hidden.activeSelf());
+    seconds(0.5f);
+    EXPECT_EQ(playerRankScore().rfind(eng::format::number(tally.score, "N0") + "<", 0), 0u) << playerRankScore();
 }
 
 }  // namespace

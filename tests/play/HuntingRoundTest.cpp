@@ -3,12 +3,14 @@
 // offers the next round on the hunting result; misses fail it; a moving animal walks until the
 // arrow leaves and stands still from then on; the arrows that go with replaced animals leave the
 // match's list; out of arrows, one more arrow is offered; the fifth round is a bonus round of
-// cans whose next button leads on to the next hunting round.
+// cans whose next button leads on to the next hunting round. The result's board panel sends the
+// hunting seasons' total to their leaderboard.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "MatchFixture.h"
 #include "engine/scene/GameObject.h"
@@ -43,6 +45,7 @@ bool shotDone(const std::string& state) {
 }
 
 TEST_F(HuntingRound, ArrowsInTheVitalsOfEachNewAnimalClearTheMissionAndTheRoundAndItsNextButtonLeadsOn) {
+    games.signedIn = true;  // the result's board panel submits for a signed-in player
     playHunting(0, 0);
     ASSERT_TRUE(untilStory("waitForAim")) << story();
     const auto& season = *game::HuntingSeasonOriginalData::Find(0);
@@ -79,12 +82,18 @@ TEST_F(HuntingRound, ArrowsInTheVitalsOfEachNewAnimalClearTheMissionAndTheRoundA
     EXPECT_TRUE(records().roundInfo[1].isUnlock);
     seconds(2);  // the counts run on
     EXPECT_EQ(labelOf("resultHunting", "Score"), std::to_string(round0.bestScore)) << "the score as played";
+    // Beside the result, the board panel has sent the hunting seasons' total to their board.
+    EXPECT_TRUE(named("rankDisplay").activeSelf());
+    const int seasonsTotal = game::DataClass::Instance()->userData()->recordData.GetHuntingAllSasonScore();
+    EXPECT_GE(seasonsTotal, round0.bestScore);
+    EXPECT_EQ(submittedTo(2), std::vector<long long>{seasonsTotal});
 
     tapButton("resultHunting", "Next");
     ASSERT_TRUE(untilStory("waitForAim")) << story();
     EXPECT_EQ(match().currentRoundNum(), 1);
     EXPECT_EQ(match().gameMode, game::VelaGameMode::hunting);
     EXPECT_FALSE(named("resultHunting").activeSelf());
+    EXPECT_FALSE(named("rankDisplay").activeSelf());
     EXPECT_TRUE(named("scoreboardHunting").activeSelf());
     EXPECT_EQ(labelOf("scoreboardHunting", "Shot0"), "-");
     EXPECT_EQ(animal(), "Stag(clone)");

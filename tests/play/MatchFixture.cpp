@@ -22,6 +22,7 @@
 #include "game/profile/VelaFileManager.h"
 #include "game/resources/SceneObjectProvider.h"
 #include "game/shooting/BowMoveControl.h"
+#include "game/services/Leaderboards.h"
 #include "game/shooting/TargetCenter.h"
 #include "game/startup/StartupTypes.h"
 
@@ -32,10 +33,21 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr float kUnitsHigh = 10;  // the UI camera's view, whatever the screen's shape
 
+// The one object of that name under `in`. A name carried twice is refused: the test would read
+// whichever came first, which is how a board's label gets mixed up with a slot's.
 eng::GameObject* childNamed(eng::GameObject& in, const std::string& name) {
-    for (eng::Transform* t : in.GetComponentsInChildren<eng::Transform>(true))
-        if (t->gameObject().name() == name) return &t->gameObject();
-    return nullptr;
+    eng::GameObject* found = nullptr;
+    for (eng::Transform* t : in.GetComponentsInChildren<eng::Transform>(true)) {
+        if (t->gameObject().name() != name) continue;
+        if (found) throw std::logic_error("more than one " + name + " under " + in.name() + ": give its path");
+        found = &t->gameObject();
+    }
+    return found;
+}
+
+std::string textOf(const eng::GameObject* o, const std::string& what) {
+    const eng::Text* t = o ? o->GetComponent<eng::Text>() : nullptr;
+    return t ? t->text : "<no label " + what + ">";
 }
 
 }  // namespace
@@ -186,9 +198,19 @@ eng::GameObject& Match::named(const std::string& name) const {
 }
 
 std::string Match::labelOf(const std::string& object, const std::string& child) const {
-    eng::GameObject* o = childNamed(named(object), child);
-    eng::Text* t = o ? o->GetComponent<eng::Text>() : nullptr;
-    return t ? t->text : "<no label " + child + ">";
+    return textOf(childNamed(named(object), child), child);
+}
+
+std::string Match::labelAt(const std::string& object, const std::string& path) const {
+    eng::Transform* t = named(object).transform().Find(path);
+    return textOf(t ? &t->gameObject() : nullptr, path);
+}
+
+std::vector<long long> Match::submittedTo(int board) const {
+    std::vector<long long> scores;
+    for (const auto& call : games.callsOf("submitScore"))
+        if (call.id == game::LeaderboardId(board)) scores.push_back(static_cast<long long>(call.value));
+    return scores;
 }
 
 void Match::tapButton(const std::string& screen, const std::string& button) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -64,14 +65,19 @@ protected:
     // Where the arrow would strike the target's plane if it left now, relative to the centre.
     glm::vec2 aimOffset() const;
 
-    // A registered object of the match scene, and a label under it.
+    // A registered object of the match scene, and a label under it: by a name that only one
+    // object under it carries (another is refused), or by its path from the object.
     eng::GameObject& named(const std::string& name) const;
     std::string labelOf(const std::string& object, const std::string& child) const;
+    std::string labelAt(const std::string& object, const std::string& path) const;
     // A point in the UI camera's plane (half height 5) as the screen pixel under it, on the
     // screen of the moment.
     static glm::vec2 pixel(glm::vec2 world);
-    // A button of a screen, tapped where it is drawn.
+    // A button of a screen (by a name only one object under it carries), tapped where it is drawn.
     void tapButton(const std::string& screen, const std::string& button);
+
+    // The scores sent to leaderboard `board` (0 to 4) so far, in order.
+    std::vector<long long> submittedTo(int board) const;
 
     // Presses the back key over a closing screen and checks that it left the match for the
     // title, as the screen's exit does, rather than pausing.

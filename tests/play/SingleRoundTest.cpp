@@ -1,12 +1,14 @@
 // A single round played in the match scene by a finger on the screen: every arrow is aimed,
-// flies, lands and is scored on the board, the round ends on the result screen, and its next
-// button starts the next round; a round of misses fails and its exit leaves the match; the back
-// key mid-aim pauses the match and takes the aim back, and on the result screen leaves as its exit
-// does; an arrow that never reports is given up as a miss and the round goes on.
+// flies, lands and is scored on the board, the round ends on the result screen, whose board panel
+// sends the season total, and its next button starts the next round; a round of misses fails and
+// its exit leaves the match; the back key mid-aim pauses the match and takes the aim back, and on
+// the result screen leaves as its exit does; an arrow that never reports is given up as a miss
+// and the round goes on.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "MatchFixture.h"
 #include "engine/fsm/StateMachine.h"
@@ -32,6 +34,7 @@ bool shotDone(const std::string& state) {
 }
 
 TEST_F(SingleRound, EveryArrowIsScoredOnTheBoardAndTheClearedRoundsNextButtonStartsTheNextRound) {
+    games.signedIn = true;  // the result's board panel submits for a signed-in player
     playSingle(0, 0);
     ASSERT_TRUE(untilStory("waitForAim")) << story();
     const auto& season = *game::SingleSeasonOrigianlData::Find(0);
@@ -71,11 +74,15 @@ TEST_F(SingleRound, EveryArrowIsScoredOnTheBoardAndTheClearedRoundsNextButtonSta
     EXPECT_GT(game::DataClass::Instance()->userData()->CoinNum(), coinsBefore);
     seconds(2);  // the counts run on
     EXPECT_EQ(labelOf("resultSingle", "Score"), std::to_string(match().GetFinalScore()));
+    EXPECT_TRUE(named("rankDisplay").activeSelf());
+    EXPECT_EQ(submittedTo(0),
+              std::vector<long long>{game::DataClass::Instance()->userData()->recordData.GetSingleAllSasonScore()});
 
     tapButton("resultSingle", "Next");
     ASSERT_TRUE(untilStory("waitForAim")) << story();
     EXPECT_EQ(match().currentRoundNum(), 1);
     EXPECT_FALSE(named("resultSingle").activeSelf());
+    EXPECT_FALSE(named("rankDisplay").activeSelf());
     EXPECT_TRUE(named("scoreboardSingle").activeSelf());
     EXPECT_EQ(labelOf("scoreboardSingle", "Shot0"), "-");
     EXPECT_EQ(match().PlayerRemainArrow(), season.arrowCount);

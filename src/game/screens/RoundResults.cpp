@@ -37,6 +37,7 @@ void RoundResult::onEnable() {
 
 void RoundResult::onDisable() {
     VelaAnimateClose::onDisable();
+    CloseRankDisplay();
 }
 
 const ScoreData& RoundResult::Record(const GameData& g) const {

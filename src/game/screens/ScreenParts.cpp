@@ -46,8 +46,17 @@ int RoundBestScore(const GameData& g) {
 void UploadToRankDisplay() {
     SceneObjectProvider* named = SceneObjectProvider::Instance();
     if (!named) return;
+    // The panel shows beside the result that asks: a closed one would not hear the message.
+    named->StartupObject("rankDisplay");
     for (eng::GameObject* panel : named->GetObjectList("rankDisplay"))
         panel->SendMessage("UploadScore");
+}
+
+void CloseRankDisplay() {
+    SceneObjectProvider* named = SceneObjectProvider::Instance();
+    if (!named) return;
+    for (eng::GameObject* panel : named->GetObjectList("rankDisplay"))
+        if (panel->activeInHierarchy()) SceneObjectProvider::QuitObject(*panel);
 }
 
 void ExitMatch() {

@@ -22,9 +22,10 @@ class ScoreData;
 std::string CountText(std::int64_t n);
 // The current round's best score in single, duel and hunting mode; 0 otherwise.
 int RoundBestScore(const GameData& g);
-// The leaderboard panel of the result screens, the object named "rankDisplay", submits the
-// mode's score when the scene has one.
+// The leaderboard panel of the result screens, the object named "rankDisplay", is shown and
+// submits the mode's score when the scene has one; the result that showed it closes it.
 void UploadToRankDisplay();
+void CloseRankDisplay();
 // The back key on a closing screen leaves the match: "EXITGAME" to "storyboard" and to the
 // controller machine.
 void ExitMatch();

@@ -22,6 +22,7 @@
 namespace game {
 
 void ItemShopInGame::onEnable() {
+    VelaAnimateClose::onEnable();
     if (ShopMatchHost* match = ShopMatchHost::current()) match->PauseGame();
 }
 

@@ -1,12 +1,16 @@
 // The leaderboard panel of the result screens from the real template, over a scriptable games
-// service: the rows it shows of an all-time and a daily board, the sign-in offer, a board that
-// cannot be read, and how a row writes long names and large scores.
+// service: each round result shows it and has it submit the mode's season total, the rows it
+// shows of an all-time and a daily board, the sign-in offer, a board that cannot be read, and how
+// a row writes long names and large scores.
 
 #include "ScreenFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/FakeGamesService.h"
 #include "engine/services/ServicePump.h"
 #include "engine/ui/Text.h"
+#include "game/profile/GameRecordData.h"
+#include "game/profile/UserData.h"
+#include "game/resources/SceneObjectProvider.h"
 #include "game/screens/RecordPanel.h"
 #include "game/services/GPSubmitScoreHandler.h"
 #include "game/services/Leaderboards.h"
@@ -48,6 +52,34 @@ protected:
     eng::ServicePump pump{engine};
     eng::FakeGamesService service;
 };
+
+TEST_F(RecordPanel, EachRoundResultShowsItAndSubmitsTheModesSeasonTotalToItsBoard) {
+    struct Case {
+        game::VelaGameMode mode;
+        const char* result;
+        int board;
+        int total;
+    };
+    const game::GameRecordData& records = profile().recordData;
+    for (const Case& c : {Case{game::VelaGameMode::single, "resultSingle", 0, records.GetSingleAllSasonScore()},
+                          Case{game::VelaGameMode::dual, "resultDual", 1, records.GetDualAllSasonScore()},
+                          Case{game::VelaGameMode::hunting, "resultHunting", 2, records.GetHuntingAllSasonScore()}}) {
+        SCOPED_TRACE(c.result);
+        service.calls.clear();
+        beginRound(c.mode);
+        show(c.result);
+        EXPECT_TRUE(named("rankDisplay").activeSelf());
+        frames(0.3f);
+        ASSERT_EQ(service.callsOf("submitScore").size(), 1u);
+        EXPECT_EQ(service.callsOf("submitScore")[0].id, game::LeaderboardId(c.board));
+        EXPECT_EQ(service.callsOf("submitScore")[0].value, c.total);
+        // The next round closes the result, and the panel with it.
+        game::SceneObjectProvider::Instance()->QuitObject(c.result);
+        frames(1);
+        EXPECT_FALSE(named(c.result).activeSelf());
+        EXPECT_FALSE(named("rankDisplay").activeSelf());
+    }
+}
 
 TEST_F(RecordPanel, ADuelResultSubmitsTheSeasonTotalAndListsTheTopFive) {
     service.boards[game::LeaderboardId(1)] = page(8, 7);
