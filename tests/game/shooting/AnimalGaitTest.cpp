@@ -11,6 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include "FieldFixture.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Transform.h"
 #include "game/shooting/AnimalGait.h"
 #include "game/shooting/TargetMover.h"
@@ -220,6 +221,46 @@ TEST_F(Gait, APlantedFootHoldsItsPlaceOnTheLaneWhileTheAnimalCrossesIt) {
         }
         EXPECT_GT(frames, 10) << name;
         for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(stepped[i]) << name << ": leg " << i << " steps";
+        eng::Destroy(&animal);
+        run(0.02f);
+    }
+}
+
+// A gait that cannot step (no share of the cycle on the ground or in the air, no leg, a swing
+// past the level) says what is wrong and leaves the legs standing, instead of posing them at a
+// stride of nothing or of infinity.
+TEST_F(Gait, ASettingThatCannotStepSaysSoAndLeavesTheLegsStanding) {
+    struct Case {
+        const char* what;
+        void (*spoil)(AnimalGait&);
+        const char* said;
+    };
+    const Case cases[] = {
+        {"all on the ground", [](AnimalGait& g) { g.stanceShare = 1; }, "stance share"},
+        {"never on the ground", [](AnimalGait& g) { g.stanceShare = 0; }, "stance share"},
+        {"no leg length", [](AnimalGait& g) { g.legLength = 0; }, "length above 0"},
+        {"swung level", [](AnimalGait& g) { g.swingAngle = 90; }, "swing between 0 and 90"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> logged;
+        auto previous = eng::log::setSink([&](eng::log::Level, std::string_view text) { logged.emplace_back(text); });
+        eng::GameObject& animal = make("animals/walkingDoe", {0, 0, 30});
+        AnimalGait& gait = gaitOf(animal);
+        c.spoil(gait);
+        auto& mover = *animal.GetComponent<game::TargetMover>();
+        mover.currentTime = 1 / mover.speedMultiplier;
+        mover.StartMove();
+        const glm::quat upright = gait.legs[0]->localRotation();
+        const glm::vec3 at = gait.legs[0]->localPosition();
+        run(0.5f);
+        eng::log::setSink(previous);
+        EXPECT_EQ(gait.legs[0]->localRotation(), upright) << c.what;
+        EXPECT_EQ(gait.legs[0]->localPosition(), at) << c.what;
+        EXPECT_EQ(gait.weight, 0) << c.what;
+        const bool said = std::any_of(logged.begin(), logged.end(), [&](const std::string& line) {
+            return line.find(c.said) != std::string::npos && line.find("stand still") != std::string::npos;
+        });
+        EXPECT_TRUE(said) << c.what;
         eng::Destroy(&animal);
         run(0.02f);
     }
