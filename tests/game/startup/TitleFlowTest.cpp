@@ -392,7 +392,7 @@ TEST_F(TitleFlow, TheEnlargerOfferOpensFromTheRoundPanelAndTheGaugeOverTheTitle)
 }
 
 // The language button walks every language of the options, and each shows its own texts from
-// the real sheet, in a font that has their characters.
+// the real sheet, in a font that has their characters and within their labels.
 TEST_F(TitleFlow, EachLanguageOfTheOptionsShowsItsOwnTexts) {
     game::SettingData& prefs = *game::SettingData::Instance();
     prefs.language = game::Localization::kEnglish;
@@ -423,6 +423,9 @@ TEST_F(TitleFlow, EachLanguageOfTheOptionsShowsItsOwnTexts) {
         for (char32_t ch : eng::decodeUtf8(caption.text))
             EXPECT_TRUE(font->hasGlyph(ch)) << caption.drawnFont() << " lacks U+" << std::hex
                                             << static_cast<unsigned>(ch);
+        // Longer languages shrink the captions rather than lose a line of them.
+        for (eng::Text* label : panel.gameObject().GetComponentsInChildren<eng::Text>())
+            EXPECT_TRUE(label->layout().fits) << label->gameObject().name() << ": " << label->text;
     }
 }
 
