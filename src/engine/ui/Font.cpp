@@ -3,8 +3,10 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/ui/FontFiles.h"
 #include "engine/ui/GlyphAtlas.h"
 
@@ -34,6 +36,31 @@ std::shared_ptr<Font> Font::get(std::string_view name) {
     if (auto hit = fonts.find(name); hit != fonts.end()) return hit->second;
     auto font = std::make_shared<Font>(std::string(name), loadFontFile(name));
     fonts.emplace(std::string(name), font);
+    return font;
+}
+
+namespace {
+// Spaces and line breaks draw nothing, so a font need not have them.
+bool covers(const Font& font, const std::u32string& chars) {
+    return std::all_of(chars.begin(), chars.end(), [&](char32_t c) { return c <= U' ' || font.hasGlyph(c); });
+}
+}  // namespace
+
+std::shared_ptr<Font> Font::forText(std::string_view own, const std::u32string& chars) {
+    std::shared_ptr<Font> font = get(own);
+    if (covers(*font, chars)) return font;
+    for (const std::string& name : fallbackFontNames()) {
+        if (name == own) continue;
+        std::shared_ptr<Font> other;
+        try {
+            other = get(name);
+        } catch (const DataError& e) {
+            static std::set<std::string> told;  // once per name, not at every layout
+            if (told.insert(name).second) log::warning(std::string("fallback ") + e.what());
+            continue;
+        }
+        if (covers(*other, chars)) return other;
+    }
     return font;
 }
 

@@ -34,6 +34,10 @@ public:
 
     // Loaded once and kept; DataError naming the font when it is missing or broken.
     static std::shared_ptr<Font> get(std::string_view name);
+    // The font to draw `chars` with: `own` when it has every glyph of them, else the first
+    // fallback font (FontFiles.h) that has, else `own`. A fallback that cannot be loaded is
+    // logged and passed over; only `own` failing to load throws.
+    static std::shared_ptr<Font> forText(std::string_view own, const std::u32string& chars);
     // Forgets the loaded fonts (tests; texts keep what they hold).
     static void unloadAll();
 

@@ -56,6 +56,15 @@ std::vector<std::filesystem::path> systemFontFolders() {
     return folders;
 }
 
+std::vector<std::string> fallbackFontNames() {
+    const nlohmann::json* set = Config::shared().find("/fonts/fallbacks");
+    std::vector<std::string> names;
+    if (!set || !set->is_array()) return names;
+    for (const auto& f : *set)
+        if (f.is_string()) names.push_back(f.get<std::string>());
+    return names;
+}
+
 bool fontAvailable(std::string_view name) {
     return fontAvailable(name, Resources::shared());
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,5 +26,9 @@ std::shared_ptr<const Bytes> loadFontFile(std::string_view name);
 
 // The system folders searched, from the setting.
 std::vector<std::filesystem::path> systemFontFolders();
+
+// The fonts a text falls back on when its own lacks some of its characters, in order, from
+// the setting /fonts/fallbacks (none when unset).
+std::vector<std::string> fallbackFontNames();
 
 }  // namespace eng

@@ -26,6 +26,16 @@ Font* Text::currentFont() {
     return loaded_.get();
 }
 
+std::shared_ptr<Font> Text::fontFor(const std::u32string& chars) {
+    if (!currentFont()) return nullptr;
+    return Font::forText(font, chars);
+}
+
+std::string Text::drawnFont() {
+    std::shared_ptr<Font> f = fontFor(decodeUtf8(text));
+    return f ? f->name() : std::string();
+}
+
 TextStyle Text::style(float pixelsPerUnit) const {
     TextStyle s;
     s.fontSize = fontSize;
@@ -49,9 +59,10 @@ const TextLayout& Text::layoutFor(glm::vec2 size, float pixelsPerUnit) {
     key_ = std::move(key);
     laidOut_ = true;
     layout_ = TextLayout{};
-    Font* f = currentFont();
-    if (!f) return layout_;
     const std::u32string chars = decodeUtf8(text);
+    drawn_ = fontFor(chars);
+    Font* f = drawn_.get();
+    if (!f) return layout_;
     TextStyle s = style(pixelsPerUnit);
     if (resizeTextForBestFit)
         s.fontSize = bestFitSize(*f, chars, s, size, resizeTextMinSize, resizeTextMaxSize);
@@ -67,22 +78,24 @@ const TextLayout& Text::layout() {
 }
 
 float Text::preferredWidth() {
-    Font* f = currentFont();
+    const std::u32string chars = decodeUtf8(text);
+    std::shared_ptr<Font> f = fontFor(chars);
     if (!f) return 0;
-    return measureText(*f, decodeUtf8(text), style(1)).x;
+    return measureText(*f, chars, style(1)).x;
 }
 
 float Text::preferredHeight() {
-    Font* f = currentFont();
+    const std::u32string chars = decodeUtf8(text);
+    std::shared_ptr<Font> f = fontFor(chars);
     const RectTransform* rt = rectTransform();
     if (!f || !rt) return 0;
-    return measureText(*f, decodeUtf8(text), style(1), rt->geometry().size.x).y;
+    return measureText(*f, chars, style(1), rt->geometry().size.x).y;
 }
 
 void Text::populate(OverlayList& out, const RectGeometry& rect, float pixelsPerUnit) {
     const TextLayout& l = layoutFor(rect.size, pixelsPerUnit);
-    if (l.glyphs.empty() || !loaded_) return;
-    GlyphAtlas& atlas = loaded_->atlas(l.pixelSize);
+    if (l.glyphs.empty() || !drawn_) return;
+    GlyphAtlas& atlas = drawn_->atlas(l.pixelSize);
     const glm::vec2 lo = rect.min();
     for (const PlacedGlyph& g : l.glyphs) {
         const glm::vec4 uv = atlas.uvRect(g.glyph);

@@ -3,7 +3,9 @@
 // quad per glyph, each with the label's colour at its four corners, so a mesh modifier can
 // recolour them. With best fit the size is the largest from resizeTextMinSize to
 // resizeTextMaxSize that fits. The layout is kept until the text, a setting, the rect's size
-// or the canvas's scale changes. A font that cannot be loaded is logged once and draws nothing.
+// or the canvas's scale changes. A font that cannot be loaded is logged once and draws nothing;
+// a text with characters its font lacks is drawn in the first fallback font that has them all
+// (Font::forText), so a label authored in a Latin font still shows Japanese or Korean.
 
 #include <memory>
 #include <string>
@@ -40,6 +42,9 @@ public:
     // The size the text takes unwrapped, and its height wrapped to the rect's width.
     float preferredWidth();
     float preferredHeight();
+    // The name of the font the text is drawn in (its own or a fallback); empty when its own
+    // font cannot be loaded.
+    std::string drawnFont();
 
     void populate(OverlayList& out, const RectGeometry& rect, float pixelsPerUnit) override;
     bool snapsToPixels() const override { return true; }
@@ -62,7 +67,11 @@ private:
     const TextLayout& layoutFor(glm::vec2 size, float pixelsPerUnit);
     TextStyle style(float pixelsPerUnit) const;
 
+    // The font for these characters: the own one or a fallback (nullptr as currentFont()).
+    std::shared_ptr<Font> fontFor(const std::u32string& chars);
+
     std::shared_ptr<Font> loaded_;
+    std::shared_ptr<Font> drawn_;  // what the current layout was made with
     std::string loadedName_;
     bool failed_ = false;
     Key key_;

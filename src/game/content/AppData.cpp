@@ -1,12 +1,13 @@
 #include "game/content/AppData.h"
 
+#include "game/content/Localization.h"
 #include "game/content/RecordReader.h"
 
 namespace game {
 
 const LocalData* AppData::GetLocalData(const std::string& localCode) const {
     for (const auto& row : localData)
-        if (row.localCode == localCode) return &row;
+        if (Localization::SameLanguage(row.localCode, localCode)) return &row;
     return nullptr;
 }
 

@@ -17,6 +17,11 @@ namespace {
 // Language codes that name another column.
 const std::map<std::string, std::string> kAliases = {{"french", "france"}};
 
+const std::string& unaliased(const std::string& code) {
+    auto alias = kAliases.find(code);
+    return alias == kAliases.end() ? code : alias->second;
+}
+
 }  // namespace
 
 Localization& Localization::shared() {
@@ -77,14 +82,17 @@ void Localization::setLanguage(const std::string& code) {
     OnLanguageChange.doAction();
 }
 
+bool Localization::SameLanguage(const std::string& a, const std::string& b) {
+    return unaliased(a) == unaliased(b);
+}
+
 bool Localization::hasLanguage(const std::string& code) const {
     return std::find(languages_.begin(), languages_.end(), code) != languages_.end();
 }
 
 std::string Localization::column(const std::string& code) const {
     if (hasLanguage(code)) return code;
-    if (auto alias = kAliases.find(code); alias != kAliases.end() && hasLanguage(alias->second))
-        return alias->second;
+    if (hasLanguage(unaliased(code))) return unaliased(code);
     return kEnglish;
 }
 

@@ -36,6 +36,9 @@ public:
     // without a column of its own reads English; "french", the code the options screen cycles
     // through, reads the "france" column.
     void setLanguage(const std::string& code);
+    // Whether two language codes name the same language ("french" and "france" do), so a
+    // per-language row written for either serves both.
+    static bool SameLanguage(const std::string& a, const std::string& b);
     VelaAction<> OnLanguageChange;
     const std::string& language() const { return language_; }
     bool hasLanguage(const std::string& code) const;

@@ -1,5 +1,7 @@
 // The validator's checks of texts: the sheet has every language of the game, every key the
-// content and the rules look up has an English text, and every format fits its arguments.
+// content and the rules look up has an English text, every format fits its arguments, and
+// every key has a text in each language that keeps the English placeholders and tags.
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/Format.h"
@@ -73,12 +75,58 @@ void needText(const Localization& sheet, const std::string& key, const std::stri
         p.add(file, record, field, "key \"" + key + "\" has no English text in " + kSheet);
 }
 
+// The placeholders ("{0}", "{1:0.#}") and tags ("<color=red>", "</color>") of a text, sorted:
+// what the program fills in or reads, which a translation must keep.
+std::vector<std::string> tokensOf(const std::string& text) {
+    std::vector<std::string> tokens;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char open = text[at];
+        if (open != '{' && open != '<') continue;
+        const std::size_t end = text.find(open == '{' ? '}' : '>', at + 1);
+        if (end == std::string::npos) break;
+        tokens.push_back(text.substr(at, end - at + 1));
+        at = end;
+    }
+    std::sort(tokens.begin(), tokens.end());
+    return tokens;
+}
+
+std::string joined(const std::vector<std::string>& tokens) {
+    if (tokens.empty()) return "none";
+    std::string out;
+    for (const auto& t : tokens)
+        out += (out.empty() ? "" : " ") + t;
+    return out;
+}
+
+// Each key's text in every other language: present (else English shows) and with the same
+// placeholders and tags as the English.
+void translations(const Localization& sheet, ContentProblems& p) {
+    for (const std::string& key : sheet.keys()) {
+        const std::string english = sheet.text(key, Localization::kEnglish);
+        if (english.empty()) continue;
+        const auto want = tokensOf(english);
+        for (const char* code : kLanguages) {
+            if (!sheet.hasLanguage(code) || code == std::string(Localization::kEnglish)) continue;
+            const std::string own = sheet.text(key, code);
+            if (own.empty()) {
+                p.add(kSheet, key, code, "no text (English is shown)");
+                continue;
+            }
+            if (auto got = tokensOf(own); got != want)
+                p.add(kSheet, key, code,
+                      "placeholders and tags " + joined(got) + " differ from the English " + joined(want));
+        }
+    }
+}
+
 }  // namespace
 
 void Texts(const ContentFolder& c, const Localization& sheet, ContentProblems& p) {
     for (const char* code : kLanguages)
         if (!sheet.hasLanguage(code))
             p.add(kSheet, "", "", std::string("no column for language \"") + code + "\"");
+    translations(sheet, p);
 
     for (const auto& rule : ruleKeys()) {
         needText(sheet, rule.key, kSheet, rule.key, "", p);

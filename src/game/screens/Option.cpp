@@ -20,7 +20,9 @@ const std::vector<std::string>& Option::LanguageCycle() {
 
 std::string Option::NextLanguage(const std::string& current) {
     const auto& cycle = LanguageCycle();
-    auto at = std::find(cycle.begin(), cycle.end(), current);
+    // The device's code for French ("france") stands where the cycle's "french" does.
+    auto at = std::find_if(cycle.begin(), cycle.end(),
+                           [&](const std::string& code) { return Localization::SameLanguage(code, current); });
     if (at == cycle.end() || ++at == cycle.end()) return cycle.front();
     return *at;
 }

@@ -13,7 +13,7 @@ void VelaButtonToOpenURL::ButtonAct() {
 
 std::string VelaButtonToOpenURLToLocal::urlFor(const std::string& language) const {
     for (const LocalURL& entry : urlLocal)
-        if (entry.localCode == language) return entry.url;
+        if (Localization::SameLanguage(entry.localCode, language)) return entry.url;
     return urlLocal.empty() ? std::string() : urlLocal.front().url;
 }
 

@@ -47,7 +47,7 @@ void VelaFontReplace::restoreAuthored(eng::Text& label) {
 
 const LocalData* VelaFontReplace::ownRow(const std::string& language) const {
     for (const LocalData& row : opt)
-        if (row.localCode == language) return &row;
+        if (Localization::SameLanguage(row.localCode, language)) return &row;
     return nullptr;
 }
 
@@ -55,7 +55,7 @@ void VelaFontReplace::OnLocalize() {
     eng::Text* label = lbl.get();
     if (!label) return;
     const std::string& language = Localization::shared().language();
-    if (language == defaultLanCode) {
+    if (Localization::SameLanguage(language, defaultLanCode)) {
         restoreAuthored(*label);
         return;
     }

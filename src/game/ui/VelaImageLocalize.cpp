@@ -27,7 +27,7 @@ void VelaImageLocalize::onDisable() {
 const LocalSprite* VelaImageLocalize::entryFor(const std::string& language) const {
     if (sprLocal.empty()) return nullptr;
     for (const LocalSprite& entry : sprLocal)
-        if (entry.localCode == language) return &entry;
+        if (Localization::SameLanguage(entry.localCode, language)) return &entry;
     return &sprLocal.front();
 }
 

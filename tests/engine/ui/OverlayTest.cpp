@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/base/Config.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/FillShape.h"
 #include "engine/ui/Font.h"
@@ -185,6 +186,48 @@ TEST_F(UiTest, ALabelDrawsItsGlyphsFromTheAtlasInItsColourOnWholePixels) {
     const auto& again = frame();
     ASSERT_EQ(again.quads().size(), before.size());
     EXPECT_EQ(again.quads()[3][2].position, before[3][2].position);
+}
+
+// A label authored in a Latin font still shows Japanese and Korean: the first fallback of the
+// setting that has every character draws it, and a text its own font covers stays in it.
+TEST_F(UiTest, ALabelWithCharactersItsFontLacksDrawsInTheFirstFallbackThatHasThemAll) {
+    const eng::Config kept = eng::Config::shared();
+    eng::Config::setShared(eng::Config::parse(
+        R"({"fonts": {"systemFolders": ["/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/wqy"],
+                      "fallbacks": ["fonts/Missing", "fonts/DejaVuSans", "fonts/wqy-microhei"]}})",
+        "fonts.json"));
+    auto& root = canvas();
+    auto& text = label("Caption", root, {400, 50}, "");
+    text.fontSize = 24;
+    const struct {
+        const char* text;
+        const char* drawnIn;
+    } cases[] = {
+        {"ゲーム終了", "fonts/wqy-microhei"},
+        {"게임 종료", "fonts/wqy-microhei"},
+        {"Tiếng Việt", "fonts/DejaVuSans"},
+        {"Русский", "fonts/DejaVuSans"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        text.text = c.text;
+        const auto& overlay = frame();
+        EXPECT_EQ(text.drawnFont(), c.drawnIn);
+        ASSERT_FALSE(overlay.batches().empty());
+        EXPECT_EQ(overlay.batches()[0].texture, eng::Font::get(c.drawnIn)->atlas(24).texture(0));
+        EXPECT_EQ(text.font, "fonts/DejaVuSans") << "the label's own font is left as authored";
+    }
+    int told = 0;
+    for (const auto& l : log.lines)
+        told += l.find("fonts/Missing") != std::string::npos;
+    EXPECT_EQ(told, 1) << "a fallback that cannot be had is passed over, and said once";
+
+    // Without fallbacks the own font draws, with its boxes for what it lacks.
+    eng::Config::setShared(eng::Config::parse(R"({"fonts": {}})", "fonts.json"));
+    text.text = "日本語";
+    frame();
+    EXPECT_EQ(text.drawnFont(), "fonts/DejaVuSans");
+    eng::Config::setShared(kept);
 }
 
 TEST_F(UiTest, LabelsOnALargerScreenAreRasterizedLargerNotStretched) {

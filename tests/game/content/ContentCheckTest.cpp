@@ -50,6 +50,9 @@ TEST(ContentCheckTest, EveryPlantedFaultIsReportedWithFileRecordAndFieldAndNothi
         R"(backgrounds.json: record "bg01": missing: the friend and elite modes start on this field)",
         R"(appData.json: record "appData": field "scoreBonusByLevel": expected exactly 10 entries, found 9)",
         R"(appData.json: record "appData": field "attRewardList": expected at least 7 entries, found 6)",
+        R"(strings.csv: record "exit": field "japanese": no text (English is shown))",
+        R"(strings.csv: record "turnMsg": field "german": placeholders and tags none differ from the English {0})",
+        R"(strings.csv: record "sec": field "russian": placeholders and tags <b> differ from the English </b> <b>)",
     };
     ContentProblems problems = CheckDataFolder(brokenFixture());
     std::vector<std::string> lines;

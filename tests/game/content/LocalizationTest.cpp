@@ -142,7 +142,7 @@ TEST(LocalizationSharedTest, LoadingTheSheetKeepsTheLanguageAndTellsTheSubscribe
     table.OnLanguageChange.removeOnAction(cb);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(table.language(), "german");
-    EXPECT_EQ(table.get("exitGame"), "Exit Game");  // no German text yet: English
+    EXPECT_EQ(table.get("exitGame"), "Spiel beenden");
     table.setLanguage(Localization::kEnglish);
 }
 

@@ -108,6 +108,27 @@ TEST_F(Settings, AFirstStartTakesTheDefaultsAndTheDevicesLanguage) {
     }
 }
 
+// A first start on a device in each language of the game shows the real sheet's texts in it.
+TEST_F(Settings, EachDeviceLanguageReachesItsColumnOfTheSheet) {
+    game::Localization::loadShared();
+    struct Case {
+        const char* locale;
+        const char* text;
+    };
+    for (const Case& c : {Case{"fr_FR.UTF-8", "Quitter le jeu"}, Case{"de_DE.UTF-8", "Spiel beenden"},
+                          Case{"id_ID.UTF-8", "Keluar Game"}, Case{"in_ID", "Keluar Game"},
+                          Case{"ja_JP.UTF-8", "ゲーム終了"}, Case{"ko_KR.UTF-8", "게임 종료"},
+                          Case{"pt_BR.UTF-8", "Sair do jogo"}, Case{"ru_RU.UTF-8", "Выйти из игры"},
+                          Case{"es_ES.UTF-8", "Salir del juego"}, Case{"vi_VN.UTF-8", "Thoát game"},
+                          Case{"C", "Exit Game"}}) {
+        SCOPED_TRACE(c.locale);
+        eng::device::setSystemLanguage(c.locale);
+        std::filesystem::remove(storeFile());
+        restart();
+        EXPECT_EQ(game::Localization::shared().get("exitGame"), c.text);
+    }
+}
+
 TEST_F(Settings, SavedSettingsComeBackAfterARestart) {
     SettingData& first = start();
     first.musicVolume = 0;

@@ -11,7 +11,8 @@ TEST(OptionLanguages, TheButtonStepsThroughTheCycleAndBackToEnglish) {
         const char* from;
         const char* to;
     } cases[] = {{"english", "korean"}, {"korean", "french"}, {"spanish", "vietnamese"},
-                 {"vietnamese", "english"}, {"klingon", "english"}, {"", "english"}};
+                 {"vietnamese", "english"}, {"klingon", "english"}, {"", "english"},
+                 {"france", "german"}};  // the device's code for French stands where "french" does
     for (const auto& c : cases)
         EXPECT_EQ(game::Option::NextLanguage(c.from), c.to) << c.from;
     EXPECT_EQ(game::Option::LanguageCycle().size(), 10u);

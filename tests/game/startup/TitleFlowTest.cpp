@@ -22,7 +22,9 @@
 #include "engine/scene/GameObject.h"
 #include "game/content/Localization.h"
 #include "game/control/GameControl.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "game/match/DataClass.h"
 #include "game/offers/RewardAdsCoins.h"
 #include "game/profile/EnlargerTimerGauge.h"
@@ -388,6 +390,44 @@ TEST_F(TitleFlow, TheEnlargerOfferOpensFromTheRoundPanelAndTheGaugeOverTheTitle)
     EXPECT_FALSE(offer.activeSelf());
     EXPECT_FALSE(game::GameControl::Instance()->exitMenuIsPop) << "the offer took the key";
     EXPECT_EQ(flow(), "title");
+}
+
+// The language button walks every language of the options, and each shows its own texts from
+// the real sheet, in a font that has their characters and within their labels.
+TEST_F(TitleFlow, EachLanguageOfTheOptionsShowsItsOwnTexts) {
+    game::SettingData& prefs = *game::SettingData::Instance();
+    prefs.language = game::Localization::kEnglish;
+    game::Localization::shared().setLanguage(prefs.language);
+    tapOn("titleMenu", "Options");
+    ASSERT_TRUE(shown("option"));
+    eng::Transform& panel = *eng::GameObject::Find("option")->transform().Find("Panel");
+    auto& caption = *panel.Find("LanguageCaption")->gameObject().GetComponent<eng::Text>();
+    auto& name = *panel.Find("Language/Label")->gameObject().GetComponent<eng::Text>();
+    const struct {
+        const char* language;
+        const char* caption;
+        const char* name;
+    } cycle[] = {
+        {"korean", "언어", "한국어"},          {"french", "Langue", "Français"},
+        {"german", "Sprache", "Deutsch"},      {"portuguese", "Idioma", "Português"},
+        {"russian", "Язык", "Русский"},        {"indonesia", "Bahasa", "Bahasa Indonesia"},
+        {"japanese", "言語", "日本語"},        {"spanish", "Idioma", "Español"},
+        {"vietnamese", "Ngôn ngữ", "Tiếng Việt"}, {"english", "Language", "English"},
+    };
+    for (const auto& c : cycle) {
+        SCOPED_TRACE(c.language);
+        tapOn("option", "Panel/Language");
+        EXPECT_EQ(prefs.language, c.language);
+        EXPECT_EQ(caption.text, c.caption);
+        EXPECT_EQ(name.text, c.name);
+        const auto font = eng::Font::get(caption.drawnFont());
+        for (char32_t ch : eng::decodeUtf8(caption.text))
+            EXPECT_TRUE(font->hasGlyph(ch)) << caption.drawnFont() << " lacks U+" << std::hex
+                                            << static_cast<unsigned>(ch);
+        // Longer languages shrink the captions rather than lose a line of them.
+        for (eng::Text* label : panel.gameObject().GetComponentsInChildren<eng::Text>())
+            EXPECT_TRUE(label->layout().fits) << label->gameObject().name() << ": " << label->text;
+    }
 }
 
 // The options open over the title menu and keep their changes when closed; their cloud button

@@ -63,6 +63,8 @@ const LanguageCase kCases[] = {
     // Nothing set for font or factor: the authored font and size, never a size of 0.
     {"klingon", {{"klingon", "", 0, 0}}, kAuthoredFont, kAuthoredSize, kAuthoredSpacing},
     {"klingon", {{"klingon", "", 0.5f, 1.5f}}, kAuthoredFont, 15, 1.5f},
+    // The options' "french" reads the rows written for the sheet's "france".
+    {"french", {{"france", "fonts/wqy-microhei", 0.5f, 0}}, "fonts/wqy-microhei", 15, kAuthoredSpacing},
 };
 
 TEST_F(FontReplaceTest, EachLanguageTakesItsOverrideThenTheGameWideRow) {
