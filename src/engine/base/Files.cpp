@@ -64,8 +64,17 @@ bool writeFully(int fd, ByteView bytes) {
     return true;
 }
 
-Result<void> syncFolder(const fs::path& folder) {
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+fs::path folderOf(const fs::path& file) {
+    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
+}
+
+int openFolder(const fs::path& folder) {
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Syncs the folder through `opened` when it is open, else opens it now.
+Result<void> syncFolder(const fs::path& folder, int opened = -1) {
+    Fd dir(opened >= 0 ? opened : openFolder(folder));
     if (dir.get() < 0) return systemError("open folder", folder);
     // Some file systems cannot sync a folder; the rename itself has happened.
     if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
@@ -264,6 +273,7 @@ AtomicWrite::AtomicWrite(const fs::path& file, const fs::path& backup) : file_(f
 }
 
 AtomicWrite::~AtomicWrite() {
+    if (folderFd_ >= 0) ::close(folderFd_);
     if (done_) return;
     if (fd_ >= 0) ::close(fd_);
     if (!tmp_.empty()) ::unlink(tmp_.c_str());
@@ -288,9 +298,11 @@ bool AtomicWrite::open() {
     if (opened < 0) {
         tmp_.clear();
         return fail(systemError("create temporary file in",
-                                file_.parent_path().empty() ? fs::path(".") : file_.parent_path()));
+                                folderOf(file_)));
     }
     fd_ = opened;
+    // Opened now so the commit only syncs it; on failure the commit tries again and reports.
+    folderFd_ = openFolder(folderOf(file_));
     opened_ = fresh ? 0 : static_cast<std::size_t>(spare.st_size);
     // What the names hold, asked here while the rest of the content is still being made, so the
     // commit goes straight from the sync to the swaps.
@@ -344,7 +356,7 @@ Result<void> AtomicWrite::commit() {
         return placed;
     }
     if (spare) spares()[file_] = tmp_;
-    return syncFolder(file_.parent_path().empty() ? fs::path(".") : file_.parent_path());
+    return syncFolder(folderOf(file_), std::exchange(folderFd_, -1));
 }
 
 Result<void> writeAtomic(const fs::path& file, ByteView bytes) {
@@ -356,7 +368,7 @@ Result<void> writeAtomic(const fs::path& file, ByteView bytes, const fs::path& b
 }
 
 std::vector<fs::path> removeStaleTemporaries(const fs::path& file) {
-    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    fs::path folder = folderOf(file);
     std::string prefix = temporaryPrefix(file);
     std::vector<fs::path> stale;
     std::error_code ec;

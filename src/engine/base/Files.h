@@ -61,6 +61,7 @@ private:
     std::optional<std::filesystem::path> backup_;
     std::filesystem::path tmp_;
     int fd_ = -1;
+    int folderFd_ = -1;
     std::size_t size_ = 0;
     std::size_t started_ = 0;  // bytes whose writing to the disk has been started
     std::size_t opened_ = 0;   // the size of the temporary file when opened (a spare has one)

@@ -154,9 +154,15 @@ TEST_F(Files, FailedWriteWithBackupKeepsFileAndBackup) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"save.bytes", "save.bytes.backup"}));
 }
 
+// The descriptors this process has open.
+std::size_t openDescriptors() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
 TEST_F(Files, AWriteInPartsReplacesAtCommitAndADroppedOneChangesNothing) {
     fs::path file = dir / "save.bytes";
     fs::path backup = dir / "save.bytes.backup";
+    const std::size_t descriptors = openDescriptors();
     ASSERT_TRUE(files::writeAtomic(file, asBytes("older"), backup));
     ASSERT_TRUE(files::writeAtomic(file, asBytes("old"), backup));
     std::vector<std::string> before = entries();
@@ -192,6 +198,7 @@ TEST_F(Files, AWriteInPartsReplacesAtCommitAndADroppedOneChangesNothing) {
     });
     EXPECT_FALSE(tooLong);
     EXPECT_EQ(contentOf(file), "new content");
+    EXPECT_EQ(openDescriptors(), descriptors) << "every write, dropped, failed or done, closes what it opened";
 }
 
 // A process that has ended (and been reaped), so its number names no process.
