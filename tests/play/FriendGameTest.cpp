@@ -89,8 +89,12 @@ protected:
         EXPECT_EQ(labelOf("phaseInfo", "Message"),
                   game::Localization::shared().format("turnMsg", {kSeatLetters[static_cast<std::size_t>(seat)]}));
         EXPECT_EQ(shown("phaseInfo", "LastShot"), end == kEnds - 1);
+        const glm::vec4 screen = drawnAt(named("inGameMenuFriend"));
         for (int s = 0; s < 4; ++s) {
             EXPECT_EQ(shown("scoreboardFriend", "Player" + std::to_string(s)), s < players) << s;
+            // Every slot, the shooter's lowered one too, is whole on the screen.
+            const eng::Transform* slot = named("scoreboardFriend").transform().Find("Player" + std::to_string(s));
+            EXPECT_TRUE(slot && within(drawnAt(slot->gameObject()), screen)) << s;
             eng::GameObject* mark = seatPart(s, "Turn");
             EXPECT_TRUE(mark && mark->activeInHierarchy() == (s == seat)) << s;
         }
@@ -115,8 +119,12 @@ protected:
         std::array<int, 4> expected = before;
         expected[static_cast<std::size_t>(seat)] += earned;
         EXPECT_EQ(match().friendGameScore, expected) << "only the shooter scores";
-        for (int s = 0; s < players; ++s)
+        for (int s = 0; s < players; ++s) {
             EXPECT_EQ(seatScore(s), std::to_string(match().friendGameScore[static_cast<std::size_t>(s)]));
+            // Drawn too: a line taller than its rect would be truncated away.
+            eng::Text& label = *seatPart(s, "Score")->GetComponent<eng::Text>();
+            EXPECT_TRUE(label.layout().fits && !label.layout().glyphs.empty()) << s;
+        }
         return earned;
     }
 
@@ -165,6 +173,14 @@ TEST_F(FriendGame, ThreePlayersShootInTurnForFiveEndsAndTheResultRanksThem) {
     EXPECT_TRUE(named("inGameMenuFriend").activeSelf());
     EXPECT_TRUE(named("scoreboardFriend").activeSelf());
     EXPECT_FALSE(named("scoreboardSingle").activeSelf());
+    // The friend bar's buttons stand clear of the wind and distance panels they share the
+    // right edge with.
+    for (const char* button : {"Pause", "TargetPeek"}) {
+        const eng::Transform* b = named("inGameMenuFriend").transform().Find(button);
+        ASSERT_NE(b, nullptr) << button;
+        for (const char* panel : {"windGauge", "distHUD"})
+            EXPECT_FALSE(overlap(drawnAt(b->gameObject()), drawnAt(named(panel)))) << button << " over " << panel;
+    }
     eng::Transform* target = match().currentTarget.get();
     ASSERT_NE(target, nullptr);
     EXPECT_FLOAT_EQ(target->localPosition().z, 50);

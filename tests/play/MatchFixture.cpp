@@ -213,6 +213,21 @@ std::vector<long long> Match::submittedTo(int board) const {
     return scores;
 }
 
+glm::vec4 Match::drawnAt(const eng::GameObject& o) {
+    const auto* r = o.GetComponent<eng::RectTransform>();
+    if (!r) throw std::logic_error(o.name() + " has no rect");
+    return r->screenRect();
+}
+
+bool Match::overlap(glm::vec4 a, glm::vec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+bool Match::within(glm::vec4 inner, glm::vec4 outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.z <= outer.x + outer.z &&
+           inner.y + inner.w <= outer.y + outer.w;
+}
+
 void Match::tapButton(const std::string& screen, const std::string& button) {
     eng::GameObject* o = childNamed(named(screen), button);
     auto* r = o ? o->GetComponent<eng::RectTransform>() : nullptr;

@@ -11,6 +11,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/anim/AnimationSystem.h"
 #include "game/control/ControlFixture.h"
@@ -73,6 +74,11 @@ protected:
     // A point in the UI camera's plane (half height 5) as the screen pixel under it, on the
     // screen of the moment.
     static glm::vec2 pixel(glm::vec2 world);
+    // Where an object's rect is drawn: x, y, width, height in screen pixels.
+    static glm::vec4 drawnAt(const eng::GameObject& o);
+    // Two such rects sharing pixels, and one lying wholly inside the other.
+    static bool overlap(glm::vec4 a, glm::vec4 b);
+    static bool within(glm::vec4 inner, glm::vec4 outer);
     // A button of a screen (by a name only one object under it carries), tapped where it is drawn.
     void tapButton(const std::string& screen, const std::string& button);
 

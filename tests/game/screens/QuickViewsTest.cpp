@@ -10,7 +10,7 @@ namespace menu_test {
 namespace {
 
 constexpr glm::vec2 kHuntingTip{-520 + 145, 320};
-constexpr glm::vec2 kFriendPeek{580, 230};
+constexpr glm::vec2 kFriendPeek{580, -140};
 
 class QuickViewsTest : public Menus {
 protected:
