@@ -113,6 +113,12 @@ TEST_F(DuelRound, SetsScoreBothSidesAndAWonDuelEndsOnItsResultWhoseNextStartsThe
     EXPECT_TRUE(named("scoreboardDualPlayer").activeSelf());
     EXPECT_TRUE(named("scoreboardDualRival").activeSelf());
     EXPECT_FALSE(named("scoreboardSingle").activeSelf());
+    // The range warning, shown all round long when the target lies too far, keeps clear of both
+    // boards.
+    const eng::Transform* warning = named("inGameMenu").transform().Find("RangeOver");
+    ASSERT_NE(warning, nullptr);
+    for (const char* board : {"scoreboardDualPlayer", "scoreboardDualRival"})
+        EXPECT_FALSE(overlap(drawnAt(warning->gameObject()), drawnAt(named(board)))) << board;
     match_test::AchievementLog achievements;
     const int coinsBefore = game::DataClass::Instance()->userData()->CoinNum();
 
