@@ -80,15 +80,20 @@ TEST_F(Elite, EachShotSlidesInAtTheTopAndTheOldestLeaves) {
     const int first = g().currentShotCount % 4;
     EXPECT_TRUE(shown(board, "Slot" + std::to_string(first)));
     EXPECT_EQ(slot(first).scoreText->text, "+100");
-    EXPECT_FLOAT_EQ(slotY(first), -60);
+    EXPECT_FLOAT_EQ(slotY(first), -112);
     EXPECT_TRUE(shown(board, "Combo"));
+    // The newest slot hangs below the board and its combo line rather than over them.
+    auto drawn = [](const eng::GameObject& o) { return o.GetComponent<eng::RectTransform>()->screenRect(); };
+    const glm::vec4 newest = drawn(slot(first).gameObject());
+    for (const glm::vec4 above : {drawn(named(board)), drawn(named(board).transform().Find("Combo")->gameObject())})
+        EXPECT_LE(newest.y + newest.w, above.y) << "slot top " << newest.y + newest.w << ", above from " << above.y;
     EXPECT_EQ(text(board, "Combo/Count"), "1");
 
     ASSERT_EQ(shootElite(0.0f, 1.5f), 0);  // 12 x 2 x 4
     const int second = g().currentShotCount % 4;
     EXPECT_EQ(slot(second).scoreText->text, "+96");
-    EXPECT_FLOAT_EQ(slotY(second), -60) << "the newest on top";
-    EXPECT_FLOAT_EQ(slotY(first), -110) << "the one before moves down";
+    EXPECT_FLOAT_EQ(slotY(second), -112) << "the newest on top";
+    EXPECT_FLOAT_EQ(slotY(first), -162) << "the one before moves down";
     EXPECT_FLOAT_EQ(slot(first).transform().GetChild(0).localScale().x, 0.9f);
 
     ASSERT_EQ(shootElite(0.15f, 2.5f), 0);
