@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "OfferFixture.h"
+#include "engine/ui/Text.h"
+#include "game/content/Localization.h"
 #include "game/offers/OneMoreArrow.h"
 #include "game/offers/ScoreBonusDlg.h"
 #include "game/profile/ProfileStore.h"
@@ -106,6 +108,23 @@ TEST_F(PricedOffersTest, TheVideoRewardsThatNothingCallsGrantTheCoinOptionsBenef
     run(1.0f);
     EXPECT_EQ(toasts(), std::vector<std::string>{loc("scoreBonusStarted")});
     EXPECT_EQ(profile().CoinNum(), 2000);
+}
+
+TEST_F(PricedOffersTest, TheOfferButtonsLabelsFitOnOneLineInEveryLanguage) {
+    for (const char* name : {"oneMoreArrow", "enlargerBonusDlg", "eliteContinueDlg"}) {
+        eng::GameObject& dlg = offer(name);
+        for (const std::string& language : game::Localization::shared().languages()) {
+            game::Localization::shared().setLanguage(language);
+            frames(1);
+            for (eng::Text* label : dlg.GetComponentsInChildren<eng::Text>(true)) {
+                if (label->gameObject().name() != "Label") continue;
+                const eng::TextLayout& drawn = label->layout();
+                EXPECT_TRUE(drawn.fits && drawn.lineCount == 1)
+                    << name << " " << language << ": " << label->text << " in " << drawn.lineCount << " lines";
+            }
+        }
+        game::Localization::shared().setLanguage(game::Localization::kEnglish);
+    }
 }
 
 }  // namespace
