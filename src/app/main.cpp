@@ -64,6 +64,7 @@ int run(const app::AppOptions& options) {
         eng::WindowOptions w;
         w.width = options.width;
         w.height = options.height;
+        w.orientations = "LandscapeLeft LandscapeRight";  // the screens are laid out for landscape
         window = std::make_unique<eng::Window>(w);
         auto gl = std::make_unique<eng::GLRender>(*window);
         drawnWith = gl->glVersion() + " on " + gl->glRenderer();

@@ -42,6 +42,7 @@ Window::Window(const WindowOptions& options) {
     if (options.width < 1 || options.height < 1)
         throw std::invalid_argument("window size must be at least 1 x 1, got " +
                                     std::to_string(options.width) + " x " + std::to_string(options.height));
+    if (!options.orientations.empty()) SDL_SetHint(SDL_HINT_ORIENTATIONS, options.orientations.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("cannot start SDL video");
     device::applyScreenSleep();
     auto impl = std::make_unique<Impl>();

@@ -25,6 +25,9 @@ struct WindowOptions {
     bool resizable = true;
     bool hidden = false;  // for tests and captures: drawn, never shown
     bool vsync = true;
+    // The screen turns a phone may take, as SDL names them ("LandscapeLeft LandscapeRight");
+    // empty leaves the system's choice. Desktop windows ignore it.
+    std::string orientations;
 };
 
 class Window {
