@@ -62,11 +62,22 @@ eng::Image joystick() {
     return c.image();
 }
 
+// A white cross with a dark rim, for the close buttons too small to hold a word.
+eng::Image closeCross() {
+    Canvas c(kPictureSize);
+    const glm::vec2 a{0.22f, 0.22f}, b{0.78f, 0.78f}, d{0.78f, 0.22f}, e{0.22f, 0.78f};
+    c.line(a, b, 0.22f, kOutline);
+    c.line(d, e, 0.22f, kOutline);
+    c.line(a, b, 0.14f, {1, 1, 1, 1});
+    c.line(d, e, 0.14f, {1, 1, 1, 1});
+    return c.image();
+}
+
 }  // namespace
 
 const std::vector<UiIcon>& uiIcons() {
     static const std::vector<UiIcon> icons{
-        {"ui-finger", finger}, {"goldBig", coinPile}, {"icon-joystic", joystick}};
+        {"ui-finger", finger}, {"goldBig", coinPile}, {"icon-joystic", joystick}, {"ui-close", closeCross}};
     return icons;
 }
 
