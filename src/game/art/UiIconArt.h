@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in pictures of the screens' own icons (128 x 128 RGBA on a clear background), provided
-// as sprites like the content's: the finger of the aim hint, the coin pile of the coin offers
-// and the joystick of the other-games link.
+// as sprites like the content's: the finger of the aim hint, the coin pile of the coin offers,
+// the joystick of the other-games link, the cross of the small close buttons and the gold coin
+// and gem of the prices.
 
 #include <functional>
 #include <string>

@@ -7,6 +7,7 @@
 #include "game/ui/DialogueItemUse.h"
 #include "game/ui/DialogueSimple.h"
 #include "game/ui/DialogueUnlock.h"
+#include "game/ui/LanguageTypes.h"
 #include "game/ui/MsgSimpleText.h"
 #include "game/ui/MsgTownLvUp.h"
 #include "game/ui/ToasterMessage.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void registerDialogueTypes() {
     registerUiObjectTypes();
+    registerLanguageTypes();  // the toasts' fixed captions
     eng::registerTypes<CoverForDelay, Dialogue, DialogueCost, DialogueItemUse, DialogueSimple, DialogueUnlock,
                        ToasterMessage, MsgSimpleText, MsgTownLvUp>();
 }

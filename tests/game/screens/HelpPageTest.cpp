@@ -41,6 +41,10 @@ TEST_F(HelpPageTest, NextAndPreviousWrapAroundThePages) {
         tap(kNext);
         EXPECT_EQ(help().currentPage, expected);
         EXPECT_EQ(shownTitle(), loc("helpTitle" + std::to_string(expected + 1)));
+        // The page's text is the sheet's.
+        const std::string key = "helpText" + std::to_string(expected + 1);
+        EXPECT_NE(loc(key), key);
+        EXPECT_EQ(textOf(child(panel("helpPage"), "Page" + std::to_string(expected)), "Body"), loc(key));
     }
     tap(kPrev);
     EXPECT_EQ(help().currentPage, 3);

@@ -151,6 +151,14 @@ TEST_F(ToasterTest, ALevelUpMessageShowsTheModeAndTheNewLevel) {
     msg->Init(0, 0);
     EXPECT_EQ(msg->levelupText->text, "Lv1");
     EXPECT_EQ(names->GetCurrentTabObject()->GetComponent<eng::Text>()->text, "Single");
+
+    // The mode names are the sheet's, in the player's language.
+    game::Localization::shared().setLanguage("german");
+    msg->Init(2, 1);
+    EXPECT_EQ(names->GetCurrentTabObject()->GetComponent<eng::Text>()->text, "Jagd");
+    msg->Init(1, 1);
+    EXPECT_EQ(names->GetCurrentTabObject()->GetComponent<eng::Text>()->text, "Duell");
+    game::Localization::shared().setLanguage(game::Localization::kEnglish);
 }
 
 }  // namespace
