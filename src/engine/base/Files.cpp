@@ -297,8 +297,7 @@ bool AtomicWrite::open() {
     if (fresh) opened = createTemporary(file_, tmp_);
     if (opened < 0) {
         tmp_.clear();
-        return fail(systemError("create temporary file in",
-                                folderOf(file_)));
+        return fail(systemError("create temporary file in", folderOf(file_)));
     }
     fd_ = opened;
     // Opened now so the commit only syncs it; on failure the commit tries again and reports.

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/fsm/StateMachineComponent.h"
-#include "game/core/Spawners.h"
 #include "game/core/MachineNames.h"
+#include "game/core/Spawners.h"
 #include "game/match/DataClass.h"
 #include "game/match/MatchAchievements.h"
 #include "game/match/MatchSeams.h"

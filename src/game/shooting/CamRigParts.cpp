@@ -24,6 +24,13 @@ void PlayRigAnimation(eng::GameObject& rig, const std::string& state) {
     if (eng::AnimationHost* host = eng::AnimationHost::current()) host->play(rig, state);
 }
 
+void SetLens(eng::Camera* cam, float fov) {
+    if (CamControl* director = CamControl::Instance())
+        director->ForceFov(fov);
+    else if (cam)
+        cam->setFieldOfView(fov);
+}
+
 void LensLoan::Take(eng::Camera* cam) {
     if (out_) return;
     if (const CamControl* director = CamControl::Instance())
@@ -38,10 +45,7 @@ void LensLoan::Take(eng::Camera* cam) {
 void LensLoan::GiveBack(eng::Camera* cam) {
     if (!out_) return;
     out_ = false;
-    if (CamControl* director = CamControl::Instance())
-        director->ForceFov(lens_);
-    else if (cam)
-        cam->setFieldOfView(lens_);
+    SetLens(cam, lens_);
 }
 
 }  // namespace game

@@ -21,6 +21,9 @@ void TakePose(eng::Transform& to, const eng::Transform& from);
 // Plays the state on the object's animator; nothing without an animation system or a state.
 void PlayRigAnimation(eng::GameObject& rig, const std::string& state);
 
+// Sets the field of view through the director when there is one, else on the camera (if any).
+void SetLens(eng::Camera* cam, float fov);
+
 // The field of view a view takes for a while and gives back: the one the director was heading for
 // (or, without a director, the camera's) when it was first taken. A view's lens must not outlive
 // it, or the next aim is taken through it.

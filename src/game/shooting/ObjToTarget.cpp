@@ -3,7 +3,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "game/shooting/CamControl.h"
 #include "game/shooting/MatchLink.h"
 #include "game/shooting/TargetCenter.h"
 
@@ -46,10 +45,7 @@ void ObjToTarget::Show() {
 
 void ObjToTarget::setFov(float fov) {
     lens_.Take(camera_.get());
-    if (CamControl* director = CamControl::Instance())
-        director->ForceFov(fov);
-    else
-        camera_->setFieldOfView(fov);
+    SetLens(camera_.get(), fov);
 }
 
 void ObjToTarget::onDisable() {
